@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The command line: four optional file paths, relative to the working folder.
+struct Args {
+    std::optional<std::string> plan;
+    std::optional<std::string> user;
+    std::optional<std::string> settings;
+    std::optional<std::string> model;
+};
+
+inline const char* const kDefaultSettingsPath = "config/settings.json";
+inline const char* const kDefaultModelPath = "config/model.json";
+
+}  // namespace app

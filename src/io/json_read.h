@@ -1,0 +1,182 @@
+#pragma once
+
+// Strict JSON records on top of simdjson On-Demand. Every reader here returns
+// an error value for any input: a wrong type, a repeated or missing key, an
+// unknown enumeration spelling or trailing text each give a one-line message
+// that ends with the line and column where reading stopped.
+
+#include <array>
+#include <bitset>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <simdjson.h>
+
+#include "model/enum_info.h"
+#include "util/date.h"
+#include "util/duration.h"
+#include "util/result.h"
+
+namespace io::json {
+
+using Value = simdjson::ondemand::value;
+using util::Status;
+
+// Where reading is; turns problems into messages that name their position.
+class Cursor {
+public:
+    // `input` must be the very buffer the document iterates, so that
+    // positions inside it can be turned into lines and columns.
+    Cursor(simdjson::ondemand::document& document, std::string_view input) : m_document(&document), m_input(input) {}
+
+    util::Error error(std::string_view what) const;
+    util::Error error(simdjson::error_code code) const;
+    // A message for a value of the wrong kind, such as "expected u32".
+    util::Error invalid_type(std::string_view expected) const;
+    // For failures before the document could be iterated at all.
+    util::Error error_before_start(simdjson::error_code code) const;
+
+private:
+    simdjson::ondemand::document* m_document;
+    std::string_view m_input;
+};
+
+// Propagates a failed Status out of the calling function.
+#define PW_TRY(expression)                      \
+    do {                                        \
+        if (auto pw_status_ = (expression); !pw_status_) \
+            return pw_status_.error();          \
+    } while (false)
+
+Status read(Cursor& cursor, Value value, std::string& out);
+Status read(Cursor& cursor, Value value, bool& out);
+Status read(Cursor& cursor, Value value, std::uint8_t& out);
+Status read(Cursor& cursor, Value value, std::uint32_t& out);
+Status read(Cursor& cursor, Value value, std::uint64_t& out);
+Status read(Cursor& cursor, Value value, std::int64_t& out);
+Status read(Cursor& cursor, Value value, float& out);
+Status read(Cursor& cursor, Value value, double& out);
+// A duration is the pair [seconds, nanoseconds].
+Status read(Cursor& cursor, Value value, util::Duration& out);
+// A date is the text YYYY-MM-DD.
+Status read(Cursor& cursor, Value value, util::Date& out);
+
+// Fails with the accepted spellings listed, as "unknown variant `X`,
+// expected one of `A`, `B`".
+util::Error unknown_variant(Cursor& cursor, std::string_view text, std::span<const std::string_view> accepted);
+
+template <class E>
+    requires std::is_enum_v<E>
+Status read(Cursor& cursor, Value value, E& out) {
+    std::string text;
+    PW_TRY(read(cursor, value, text));
+    if (const auto parsed = model::parse_json_spelling<E>(text)) {
+        out = *parsed;
+        return {};
+    }
+    std::vector<std::string_view> accepted;
+    for (const auto& entry : model::enum_entries<E>()) {
+        accepted.push_back(entry.json);
+        if (!entry.legacy_json.empty()) accepted.push_back(entry.legacy_json);
+    }
+    return unknown_variant(cursor, text, accepted);
+}
+
+bool is_null(Value& value);
+
+template <class T>
+Status read(Cursor& cursor, Value value, std::optional<T>& out) {
+    if (is_null(value)) {
+        out.reset();
+        return {};
+    }
+    T inner{};
+    PW_TRY(read(cursor, value, inner));
+    out = std::move(inner);
+    return {};
+}
+
+template <class T>
+Status read(Cursor& cursor, Value value, std::vector<T>& out) {
+    simdjson::ondemand::array array;
+    if (value.get_array().get(array)) return cursor.invalid_type("expected a sequence");
+    out.clear();
+    for (auto element : array) {
+        Value item;
+        if (auto code = element.get(item)) return cursor.error(code);
+        T parsed{};
+        PW_TRY(read(cursor, item, parsed));
+        out.push_back(std::move(parsed));
+    }
+    return {};
+}
+
+// One key a record accepts. Several keys may fill the same slot (an old
+// spelling next to the current one); giving both is a repeated key.
+struct Key {
+    std::string_view name;
+    std::uint8_t slot;
+};
+
+// Reads an object key by key in whatever order the file has them. Unknown
+// keys are skipped; each known key hands its value to on_field(slot, value).
+// `required` holds one bit per slot that must be present; the slot's first
+// listed key names it in the "missing field" message.
+template <std::size_t Slots, std::size_t N, class OnField>
+Status read_object(Cursor& cursor, Value value, const std::array<Key, N>& keys, std::bitset<Slots> required,
+                   OnField&& on_field) {
+    simdjson::ondemand::object object;
+    if (value.get_object().get(object)) return cursor.invalid_type("expected a map");
+    std::bitset<Slots> seen;
+    const auto slot_name = [&](std::size_t slot) {
+        for (const Key& key : keys)
+            if (key.slot == slot) return key.name;
+        return std::string_view{};
+    };
+    for (auto field : object) {
+        std::string_view name;
+        if (auto code = field.unescaped_key().get(name)) return cursor.error(code);
+        const Key* match = nullptr;
+        for (const Key& key : keys)
+            if (key.name == name) {
+                match = &key;
+                break;
+            }
+        if (match == nullptr) continue;  // skipped with its value: files from newer versions open
+        if (seen.test(match->slot))
+            return cursor.error("duplicate field `" + std::string(slot_name(match->slot)) + "`");
+        seen.set(match->slot);
+        Value field_value;
+        if (auto code = field.value().get(field_value)) return cursor.error(code);
+        PW_TRY(on_field(match->slot, field_value));
+    }
+    const auto missing = required & ~seen;
+    for (std::size_t slot = 0; slot < Slots; ++slot)
+        if (missing.test(slot)) return cursor.error("missing field `" + std::string(slot_name(slot)) + "`");
+    return {};
+}
+
+// Parses a whole document whose root is read by read_root(cursor, value),
+// and requires that only white space follows it.
+template <class T, class ReadRoot>
+util::Result<T> parse_document(std::string_view bytes, ReadRoot&& read_root) {
+    const simdjson::padded_string padded(bytes);
+    simdjson::ondemand::parser parser;
+    simdjson::ondemand::document document;
+    Cursor cursor(document, std::string_view(padded.data(), padded.size()));
+    if (auto code = parser.iterate(padded).get(document)) return cursor.error_before_start(code);
+    Value root;
+    if (auto code = document.get_value().get(root)) return cursor.error(code);
+    T out{};
+    if (auto status = read_root(cursor, root, out); !status) return status.error();
+    const char* rest = nullptr;
+    if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) return cursor.error("trailing characters");
+    return out;
+}
+
+}  // namespace io::json

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/plan.h"
+#include "util/result.h"
+
+namespace io {
+
+// Reads a plan file. Fails with "selected item is a folder, not a plan file"
+// for a folder and "file is empty" for an empty file; any other failure
+// carries the system's or the JSON reader's message.
+util::Result<model::Plan> load_plan_from_json(const std::string& path);
+
+// Writes the plan compactly. The old file stays whole unless the new one was
+// written completely.
+util::Status save_plan_to_json(const std::string& path, const model::Plan& plan);
+
+// The plan file's text form, without touching the disk.
+util::Result<model::Plan> parse_plan_json(std::string_view bytes);
+std::string plan_to_json(const model::Plan& plan);
+
+}  // namespace io

@@ -1,0 +1,87 @@
+#include "util/date.h"
+
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <ctime>
+
+#include <locale.h>
+
+namespace util {
+namespace {
+
+bool parse_fixed_digits(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+Date make_date(int year, unsigned month, unsigned day) {
+    return Date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+}
+
+Date min_date() { return make_date(kMinYear, 1, 1); }
+Date max_date() { return make_date(kMaxYear, 12, 31); }
+
+std::optional<Date> parse_iso_date(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const auto first_dash = text.find('-');
+    if (first_dash == std::string_view::npos || first_dash < 4 || first_dash > 5) return std::nullopt;
+    const std::string_view year_text = text.substr(0, first_dash);
+    const std::string_view rest = text.substr(first_dash + 1);
+    if (rest.size() != 5 || rest[2] != '-') return std::nullopt;
+    int year = 0, month = 0, day = 0;
+    if (!parse_fixed_digits(year_text, year) || !parse_fixed_digits(rest.substr(0, 2), month) ||
+        !parse_fixed_digits(rest.substr(3, 2), day))
+        return std::nullopt;
+    if (negative) year = -year;
+    if (year < kMinYear || year > kMaxYear) return std::nullopt;
+    const Date date = make_date(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+std::string format_iso_date(Date date) {
+    const int year = static_cast<int>(date.year());
+    char buffer[32];
+    const char* sign = year < 0 ? "-" : (year > 9999 ? "+" : "");
+    std::snprintf(buffer, sizeof buffer, "%s%04d-%02u-%02u", sign, year < 0 ? -year : year,
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return buffer;
+}
+
+std::int64_t to_day_number(Date date) { return std::chrono::sys_days{date}.time_since_epoch().count(); }
+
+std::optional<Date> add_days(Date date, std::int64_t days) {
+    const std::int64_t start = to_day_number(date);
+    const std::int64_t lowest = to_day_number(min_date());
+    const std::int64_t highest = to_day_number(max_date());
+    if (days > highest - start || days < lowest - start) return std::nullopt;
+    return Date{std::chrono::sys_days{std::chrono::days{start + days}}};
+}
+
+std::int64_t days_between(Date from, Date to) { return to_day_number(to) - to_day_number(from); }
+
+std::string format_date(Date date, const char* pattern) {
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(date.year()) - 1900;
+    tm.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    tm.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    tm.tm_wday = static_cast<int>(std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding());
+    // The GUI toolkit switches the process to the user's locale; file names
+    // and displayed months stay in English whatever the desktop language.
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    char buffer[128];
+    const std::size_t length = strftime_l(buffer, sizeof buffer, pattern, &tm, c_locale);
+    return std::string(buffer, length);
+}
+
+}  // namespace util

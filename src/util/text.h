@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace util {
+
+std::string_view trim(std::string_view text);
+// Shortest decimal form that reads back to the same double: 12.5, 10, 0.4.
+std::string shortest_decimal(double value);
+
+}  // namespace util
