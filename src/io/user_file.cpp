@@ -1,0 +1,30 @@
+#include "io/user_file.h"
+
+#include "io/files.h"
+
+namespace io {
+
+util::Result<model::User> load_user_from_json_path(const std::string& path) {
+    auto bytes = read_file(path);
+    if (!bytes) return bytes.error();
+    return parse_user_json(*bytes);
+}
+
+util::Result<std::string> user_file_path(std::string_view name) {
+    // The name is typed by the user and becomes part of a path: a separator
+    // or a parent reference would let it write outside the users folder, and
+    // a NUL would silently cut the path short.
+    if (name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+        return util::fail("the name must not contain \"/\", \"..\" or a NUL character");
+    return "users/" + std::string(name) + ".user.json";
+}
+
+util::Status save_user_to_json(const std::string& name, const model::User& user) {
+    auto path = user_file_path(name);
+    if (!path) return path.error();
+    if (auto status = create_parent_folders(*path); !status) return status;
+    return write_file_atomically(*path, user_to_json(user));
+}
+
+}  // namespace io
