@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "io/settings_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(SettingsFile, OnlyDaysInBlockGivesDefaultRules) {
+    auto settings = io::parse_settings_json(R"({"days_in_block":10})");
+    ASSERT_TRUE(settings) << settings.message();
+    EXPECT_EQ(settings->days_in_block, 10u);
+    EXPECT_EQ(settings->m_validation, model::ValidationSettings{});
+}
+
+TEST(SettingsFile, BadFilesFailAsAWhole) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"m_validation":{}})", "missing field `days_in_block`"},
+        {R"({"days_in_block":7,"m_validation":{"m_longest_run_share":{"m_enabled":true,"m_threshold_percent":35}}})",
+         "missing field `m_min_runs`"},
+        {R"({"days_in_block":7,"m_validation":{"m_max_intensity_run_share":{"m_enabled":true,"m_min_runs":2,)"
+         R"("m_threshold_percent":10},"m_high_intensity_run_share":{"m_enabled":true,"m_min_runs":2,"m_threshold_percent":10}}})",
+         "duplicate field `m_max_intensity_run_share`"},
+        {R"({"days_in_block":-7})", "invalid type"},
+        {"", "EOF while parsing"},
+    };
+    for (const auto& [text, expected] : cases) {
+        auto settings = io::parse_settings_json(text);
+        ASSERT_FALSE(settings) << text;
+        EXPECT_NE(settings.message().find(expected), std::string::npos) << settings.message();
+    }
+}
+
+TEST(SettingsFile, OldRuleKeyIsReadAndTheNewOneWritten) {
+    auto settings = io::parse_settings_json(
+        R"({"days_in_block":7,"unknown":[1,{"a":2}],"m_validation":{"m_high_intensity_run_share":)"
+        R"({"m_enabled":false,"m_min_runs":3,"m_threshold_percent":15,"extra":1}}})");
+    ASSERT_TRUE(settings) << settings.message();
+    EXPECT_EQ(settings->m_validation.m_max_intensity_run_share, (model::MaxIntensityRunShareConfig{false, 3, 15}));
+    const std::string written = io::settings_to_json(*settings);
+    EXPECT_NE(written.find("m_max_intensity_run_share"), std::string::npos);
+    EXPECT_EQ(written.find("m_high_intensity_run_share"), std::string::npos);
+}
+
+TEST(SettingsFile, SaveCreatesFoldersAndWritesPrettyJsonThatReadsBack) {
+    support::TempDir dir;
+    const std::string path = dir.file("nested/config/settings.json");
+    model::Settings settings;
+    settings.days_in_block = 9;
+    settings.m_validation.m_short_repeated_run_cap = {false, 400, 12};
+    settings.m_validation.m_taper_after_competition.m_enabled = false;
+    ASSERT_TRUE(io::save_settings_to_json(path, settings));
+
+    const std::string text = support::read_text(path);
+    EXPECT_EQ(text.rfind("{\n  \"days_in_block\": 9,\n  \"m_validation\": {\n    \"m_block_count_per_period\": {\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.back(), '\n');
+    auto loaded = io::load_settings(path);
+    ASSERT_TRUE(loaded.result) << loaded.result.message();
+    EXPECT_EQ(*loaded.result, settings);
+}
+
+TEST(SettingsFile, MissingFilesAreToldApartFromBrokenOnes) {
+    support::TempDir dir;
+    EXPECT_EQ(io::load_settings(dir.file("none.json")).failure, io::LoadFailure::NotFound);
+    support::write_text(dir.file("broken.json"), "{");
+    auto broken = io::load_settings(dir.file("broken.json"));
+    EXPECT_FALSE(broken.result);
+    EXPECT_EQ(broken.failure, io::LoadFailure::Invalid);
+    EXPECT_EQ(io::load_settings(dir.path().string()).failure, io::LoadFailure::Invalid);
+}
+
+TEST(RunPaceModelFile, ReadsFactorsAndKeepsAnEmptyMapEmpty) {
+    auto model = io::parse_run_pace_model_json(R"({"run_pace_estimate_factors":{"10k-HM":1.02,"5k-10k":0.98}})");
+    ASSERT_TRUE(model) << model.message();
+    EXPECT_FLOAT_EQ(model->run_pace_estimate_factors.at("10k-HM"), 1.02f);
+    EXPECT_EQ(model->run_pace_estimate_factors.size(), 2u);
+
+    auto empty = io::parse_run_pace_model_json(R"({"run_pace_estimate_factors":{}})");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->run_pace_estimate_factors.empty());
+
+    EXPECT_FALSE(io::parse_run_pace_model_json(R"({})"));
+    EXPECT_FALSE(io::parse_run_pace_model_json(R"({"run_pace_estimate_factors":{"a":1,"a":2}})"));
+    EXPECT_FALSE(io::parse_run_pace_model_json(R"({"run_pace_estimate_factors":{"a":1e300}})"));
+    EXPECT_EQ(model::RunPaceModel::defaults().run_pace_estimate_factors.size(), 25u);
+}
+
+}  // namespace

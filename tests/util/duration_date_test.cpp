@@ -1,0 +1,68 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "util/date.h"
+#include "util/duration.h"
+#include "util/text.h"
+
+namespace {
+
+using util::Duration;
+
+TEST(Duration, PartsStayNormalisedAndInRange) {
+    EXPECT_EQ(Duration::from_seconds_f64(-0.5), *Duration::from_parts(-1, 500'000'000));
+    EXPECT_EQ(Duration::from_seconds_f64(-0.5).whole_seconds(), 0);
+    EXPECT_FALSE(Duration::from_parts(0, 1'000'000'000));
+    EXPECT_FALSE(Duration::from_parts(0, -1));
+    EXPECT_FALSE(Duration::from_parts(INT64_MAX, 0));
+    EXPECT_TRUE(Duration::from_parts(INT64_MAX / 1000, 807'000'000));
+    EXPECT_FALSE(Duration::from_parts(INT64_MAX / 1000, 808'000'000));
+}
+
+TEST(Duration, ArithmeticSaturatesInsteadOfWrapping) {
+    EXPECT_EQ(Duration::max() + Duration::from_seconds(1), Duration::max());
+    EXPECT_EQ(Duration::min() - Duration::from_seconds(1), Duration::min());
+    EXPECT_EQ(Duration::from_seconds(300).times(UINT64_MAX), Duration::max());
+    EXPECT_EQ(Duration::from_seconds(-300).times(UINT64_MAX), Duration::min());
+    EXPECT_EQ(Duration::from_seconds(270).times(4), Duration::from_seconds(1080));
+    EXPECT_EQ(Duration::from_seconds_f64(1e300), Duration::max());
+    EXPECT_EQ(Duration::from_seconds_f64(std::nan("")), Duration::zero());
+    EXPECT_EQ(Duration::from_minutes(-30).whole_minutes(), -30);
+}
+
+TEST(Date, IsoTextRoundTripsAndRejectsImpossibleDays) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2025-01-06", true}, {"2024-02-29", true}, {"2025-02-29", false}, {"2025-13-01", false},
+        {"2025-1-06", false}, {"25-01-06", false},  {"2025-01-06 ", false}, {"", false},
+        {"+12345-01-01", true}, {"-0044-03-15", true}, {"99999-01-01", false}, {"2025/01/06", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        const auto date = util::parse_iso_date(text);
+        EXPECT_EQ(date.has_value(), valid) << text;
+        if (date) {
+            EXPECT_EQ(util::format_iso_date(*date), text);
+        }
+    }
+}
+
+TEST(Date, DayArithmeticStopsAtTheCalendarEdges) {
+    EXPECT_EQ(util::add_days(util::make_date(2025, 1, 6), 7), util::make_date(2025, 1, 13));
+    EXPECT_EQ(util::add_days(util::make_date(2025, 3, 1), -1), util::make_date(2025, 2, 28));
+    EXPECT_FALSE(util::add_days(util::max_date(), 1));
+    EXPECT_FALSE(util::add_days(util::min_date(), -1));
+    EXPECT_FALSE(util::add_days(util::make_date(2025, 1, 1), INT64_MAX));
+    EXPECT_EQ(util::days_between(util::make_date(2025, 1, 6), util::make_date(2025, 1, 20)), 14);
+    EXPECT_EQ(util::format_date(util::make_date(2025, 3, 4), "%B %Y %A"), "March 2025 Tuesday");
+}
+
+TEST(Text, ShortestDecimalAndTrim) {
+    EXPECT_EQ(util::shortest_decimal(12.5), "12.5");
+    EXPECT_EQ(util::shortest_decimal(10.0), "10");
+    EXPECT_EQ(util::shortest_decimal(0.4), "0.4");
+    EXPECT_EQ(util::shortest_decimal(6600.0 / 1000), "6.6");
+    EXPECT_EQ(util::trim("  a b \t\n"), "a b");
+    EXPECT_EQ(util::trim(" \t "), "");
+}
+
+}  // namespace
