@@ -6,7 +6,6 @@
 namespace util {
 namespace {
 
-constexpr __int128 kNanosPerSecond = Duration::kNanosPerSecond;
 constexpr __int128 kNanosPerMilli = 1'000'000;
 constexpr __int128 kMaxTotalNanos = static_cast<__int128>(std::numeric_limits<std::int64_t>::max()) * kNanosPerMilli;
 constexpr __int128 kMinTotalNanos = -kMaxTotalNanos;
