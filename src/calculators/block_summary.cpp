@@ -1,0 +1,120 @@
+#include "calculators/block_summary.h"
+
+#include <fmt/format.h>
+
+#include "calculators/completion.h"
+#include "calculators/distances.h"
+#include "calculators/duration_text.h"
+#include "model/enum_info.h"
+
+namespace calculators {
+namespace {
+
+enum class CountedWorkouts { All, Completed, NotCompleted };
+
+bool counts(CountedWorkouts counted, const model::Workout& workout) {
+    switch (counted) {
+        case CountedWorkouts::All: return true;
+        case CountedWorkouts::Completed: return is_workout_completed(workout);
+        case CountedWorkouts::NotCompleted: return !is_workout_completed(workout);
+    }
+    return true;
+}
+
+void add_distance(std::optional<std::uint64_t>& total, std::uint64_t distance) {
+    total = saturating_add(total.value_or(0), distance);
+}
+
+std::vector<BlockSummaryRow> build_rows(const model::Plan& plan, CountedWorkouts counted) {
+    // Completed workouts are summed with what was done, the others with what
+    // was planned.
+    const bool done_values = counted == CountedWorkouts::Completed;
+    std::map<BlockKey, BlockSummaryRow> rows;
+    for (const auto& box : plan.m_workouts) {
+        const model::Workout& workout = *box;
+        if (!counts(counted, workout)) continue;
+        const BlockKey key = block_key(workout);
+        auto [it, created] = rows.try_emplace(key);
+        BlockSummaryRow& row = it->second;
+        if (created) {
+            row.period = key.period;
+            row.block = key.block;
+        }
+        util::Duration time;
+        std::uint64_t distance = 0;
+        for (const auto& activity : workout.m_activities) {
+            time += done_values ? activity.m_time_needed : activity.m_duration;
+            distance = saturating_add(distance, done_values ? completed_distance(activity) : planned_distance(activity));
+        }
+        ++row.workouts;
+        row.total_time += time;
+        switch (workout.m_type) {
+            case model::WorkoutType::Run: add_distance(row.run_distance, distance); break;
+            case model::WorkoutType::Bicycle: add_distance(row.bike_distance, distance); break;
+            case model::WorkoutType::Swim: add_distance(row.swim_distance, distance); break;
+            default: row.other_sports[workout.m_type] += time; break;
+        }
+    }
+    std::vector<BlockSummaryRow> ordered;
+    ordered.reserve(rows.size());
+    for (auto& [key, row] : rows) ordered.push_back(std::move(row));
+    return ordered;
+}
+
+}  // namespace
+
+std::string BlockSummaryRow::sport_distances() const {
+    std::vector<std::string> parts;
+    if (run_distance) parts.push_back(fmt::format("Running: {} m", *run_distance));
+    if (bike_distance) parts.push_back(fmt::format("Biking: {} m", *bike_distance));
+    if (swim_distance) parts.push_back(fmt::format("Swimming: {} m", *swim_distance));
+    // The map is keyed by the enumeration, so it walks in declaration order.
+    for (const auto& [type, time] : other_sports)
+        parts.push_back(fmt::format("{}: {}", model::display_text(type), format_clock_text(time)));
+    return fmt::format("{}", fmt::join(parts, ", "));
+}
+
+std::vector<BlockSummaryRow> build_block_summaries(const model::Plan& plan) {
+    return build_rows(plan, CountedWorkouts::All);
+}
+
+std::vector<BlockSummaryRow> build_completed_block_summaries(const model::Plan& plan) {
+    return build_rows(plan, CountedWorkouts::Completed);
+}
+
+std::vector<BlockSummaryRow> build_not_completed_block_summaries(const model::Plan& plan) {
+    return build_rows(plan, CountedWorkouts::NotCompleted);
+}
+
+void SportVolumes::add(const model::Workout& workout) {
+    switch (workout.m_type) {
+        case model::WorkoutType::Run: run = saturating_add(run, planned_distance(workout)); break;
+        case model::WorkoutType::Bicycle: bike = saturating_add(bike, planned_distance(workout)); break;
+        case model::WorkoutType::Swim: swim = saturating_add(swim, planned_distance(workout)); break;
+        default: break;
+    }
+}
+
+std::string format_sport_volumes(const SportVolumes& volumes) {
+    std::vector<std::string> parts;
+    if (volumes.run != 0) parts.push_back(fmt::format("Run: {} m", volumes.run));
+    if (volumes.bike != 0) parts.push_back(fmt::format("Bike: {} m", volumes.bike));
+    if (volumes.swim != 0) parts.push_back(fmt::format("Swim: {} m", volumes.swim));
+    if (parts.empty()) return "No run, bike, or swim volume";
+    return fmt::format("{}", fmt::join(parts, ", "));
+}
+
+std::string format_sport_volumes(std::span<const WorkoutEntry> workouts) {
+    SportVolumes volumes;
+    for (const WorkoutEntry& entry : workouts) volumes.add(*entry.workout);
+    return format_sport_volumes(volumes);
+}
+
+std::string format_sport_volumes(const BlockGroups& blocks) {
+    SportVolumes volumes;
+    for (const auto& [block, entries] : blocks)
+        for (const WorkoutEntry& entry : entries) volumes.add(*entry.workout);
+    return format_sport_volumes(volumes);
+}
+
+}  // namespace calculators
