@@ -21,6 +21,7 @@ run: build
 	$(RELEASE_DIR)/pacewright --plan examples/marathon-16-weeks.json --user examples/users/Sample\ Runner.user.json
 
 test: deps
+	npm ci --prefix tools --no-audit --no-fund
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DPACEWRIGHT_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
