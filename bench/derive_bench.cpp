@@ -1,0 +1,87 @@
+// The plan structure every redraw derives afresh: blocks and their dates,
+// the plan order, the filtered grouping with its volume lines, and the three
+// kinds of block summaries. Together they must stay well under a frame.
+#include <benchmark/benchmark.h>
+
+#include "calculators/block_summary.h"
+#include "calculators/blocks.h"
+#include "calculators/plan_filter.h"
+#include "support/plan_generator.h"
+
+namespace {
+
+const model::Plan& large_plan() {
+    static const model::Plan plan = support::make_large_plan(2000, 4);
+    return plan;
+}
+
+constexpr std::uint32_t kDaysInBlock = 7;
+
+void BM_BlockStartDatesAndSpans(benchmark::State& state) {
+    const model::Plan& plan = large_plan();
+    for (auto _ : state) {
+        const auto start_dates = calculators::compute_block_start_dates(plan, kDaysInBlock);
+        benchmark::DoNotOptimize(calculators::compute_block_spans(start_dates, plan.m_end));
+    }
+}
+BENCHMARK(BM_BlockStartDatesAndSpans)->Unit(benchmark::kMicrosecond);
+
+void BM_PlanOrder(benchmark::State& state) {
+    const model::Plan& plan = large_plan();
+    for (auto _ : state) benchmark::DoNotOptimize(calculators::plan_order(plan));
+}
+BENCHMARK(BM_PlanOrder)->Unit(benchmark::kMicrosecond);
+
+void BM_FilteredGroupingWithVolumes(benchmark::State& state) {
+    const model::Plan& plan = large_plan();
+    calculators::PlanFilter filter;
+    filter.workout_types.erase(model::WorkoutType::Strength);
+    for (auto _ : state) {
+        const auto grouping = calculators::group_workouts_by_period_and_block(plan, filter);
+        std::size_t text_length = 0;
+        for (const auto& [period, blocks] : grouping) {
+            text_length += calculators::format_sport_volumes(blocks).size();
+            for (const auto& [block, entries] : blocks) text_length += calculators::format_sport_volumes(entries).size();
+        }
+        benchmark::DoNotOptimize(text_length);
+    }
+}
+BENCHMARK(BM_FilteredGroupingWithVolumes)->Unit(benchmark::kMicrosecond);
+
+void BM_AllBlockSummaries(benchmark::State& state) {
+    const model::Plan& plan = large_plan();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calculators::build_block_summaries(plan));
+        benchmark::DoNotOptimize(calculators::build_completed_block_summaries(plan));
+        benchmark::DoNotOptimize(calculators::build_not_completed_block_summaries(plan));
+    }
+}
+BENCHMARK(BM_AllBlockSummaries)->Unit(benchmark::kMicrosecond);
+
+// Everything above at once, as one redraw of the table and the summary
+// dialog needs it.
+void BM_WholeDerivation(benchmark::State& state) {
+    const model::Plan& plan = large_plan();
+    const calculators::PlanFilter filter;
+    for (auto _ : state) {
+        const auto start_dates = calculators::compute_block_start_dates(plan, kDaysInBlock);
+        const auto spans = calculators::compute_block_spans(start_dates, plan.m_end);
+        const auto order = calculators::plan_order(plan);
+        const auto grouping = calculators::group_workouts_by_period_and_block(plan, filter);
+        std::size_t text_length = 0;
+        for (const auto& [period, blocks] : grouping) {
+            text_length += calculators::format_sport_volumes(blocks).size();
+            for (const auto& [block, entries] : blocks) text_length += calculators::format_sport_volumes(entries).size();
+        }
+        for (const auto& rows : {calculators::build_block_summaries(plan),
+                                 calculators::build_completed_block_summaries(plan),
+                                 calculators::build_not_completed_block_summaries(plan)})
+            for (const auto& row : rows) text_length += row.sport_distances().size();
+        benchmark::DoNotOptimize(spans);
+        benchmark::DoNotOptimize(order);
+        benchmark::DoNotOptimize(text_length);
+    }
+}
+BENCHMARK(BM_WholeDerivation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
