@@ -7,23 +7,14 @@
 
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
+#include "fit/planned_activity.h"
 
 namespace {
 
+using fit_test::planned_activity;
+
 namespace fs = std::filesystem;
 using model::ActivityPart;
-
-model::Activity activity(ActivityPart part, std::uint64_t metres, std::int64_t seconds, std::uint32_t reps = 1,
-                         std::int64_t pace_seconds = 0, std::string notes = {}) {
-    model::Activity a;
-    a.m_part = part;
-    a.m_distance = metres;
-    a.m_duration = util::Duration::from_seconds(seconds);
-    a.m_num_reps = reps;
-    a.m_target_pace = util::Duration::from_seconds(pace_seconds);
-    a.m_notes = std::move(notes);
-    return a;
-}
 
 model::Workout workout(std::uint32_t period, std::uint32_t block, std::optional<util::Date> date,
                        std::vector<model::Activity> activities, model::SessionSlot slot = model::SessionSlot::Any) {
@@ -50,7 +41,7 @@ std::vector<std::string> files_in(const fs::path& folder) {
     return names;
 }
 
-const std::vector<model::Activity> kEasyRun{activity(ActivityPart::Main, 8000, 0)};
+const std::vector<model::Activity> kEasyRun{planned_activity(ActivityPart::Main, 8000, 0)};
 
 TEST(ExportPlanToFit, OneFilePerWorkoutWithUniqueNames) {
     support::TempDir folder;
@@ -81,7 +72,7 @@ TEST(ExportPlanToFit, SecondExportReplacesEarlierFiles) {
 
 TEST(ExportPlanToFit, NothingToExportWritesNoFile) {
     support::TempDir folder;
-    const auto plan = plan_of({workout(1, 1, std::nullopt, {}), workout(1, 1, std::nullopt, {activity(ActivityPart::Rest, 0, 60)})});
+    const auto plan = plan_of({workout(1, 1, std::nullopt, {}), workout(1, 1, std::nullopt, {planned_activity(ActivityPart::Rest, 0, 60)})});
     const auto count = io::export_plan_to_fit(folder.path().string(), plan);
     ASSERT_TRUE(count.ok());
     EXPECT_EQ(*count, 0u);

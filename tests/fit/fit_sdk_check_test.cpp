@@ -10,8 +10,11 @@
 
 #include "io/fit_export.h"
 #include "support/temp_dir.h"
+#include "fit/planned_activity.h"
 
 namespace {
+
+using fit_test::planned_activity;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -53,18 +56,6 @@ json decode_with_sdk(const std::vector<std::string>& paths) {
     return json::parse(output.text);
 }
 
-model::Activity activity(ActivityPart part, std::uint64_t metres, std::int64_t seconds, std::uint32_t reps,
-                         std::int64_t pace_seconds, std::string notes) {
-    model::Activity a;
-    a.m_part = part;
-    a.m_distance = metres;
-    a.m_duration = util::Duration::from_seconds(seconds);
-    a.m_num_reps = reps;
-    a.m_target_pace = util::Duration::from_seconds(pace_seconds);
-    a.m_notes = std::move(notes);
-    return a;
-}
-
 model::Plan sample_plan() {
     model::Plan plan;
     plan.m_name = "SDK check";
@@ -74,21 +65,21 @@ model::Plan sample_plan() {
     intervals.m_planned_date = util::make_date(2025, 5, 14);
     intervals.m_session_slot = model::SessionSlot::Am;
     intervals.m_activities = {
-        activity(ActivityPart::Warmup, 2000, 0, 1, 0, "Easy \"jog\" & drills"),
-        activity(ActivityPart::Main, 400, 0, 6, 300, "Stay relaxed, arms loose; breathe — rhythm, go über alles!"),
-        activity(ActivityPart::Rest, 0, 90, 1, 0, "walk"),
-        activity(ActivityPart::Cooldown, 0, 600, 1, 0, ""),
+        planned_activity(ActivityPart::Warmup, 2000, 0, 1, 0, "Easy \"jog\" & drills"),
+        planned_activity(ActivityPart::Main, 400, 0, 6, 300, "Stay relaxed, arms loose; breathe — rhythm, go über alles!"),
+        planned_activity(ActivityPart::Rest, 0, 90, 1, 0, "walk"),
+        planned_activity(ActivityPart::Cooldown, 0, 600, 1, 0, ""),
     };
     model::Workout swim;
     swim.m_type = model::WorkoutType::Swim;
     swim.m_goal = model::WorkoutGoal::Technique;
     swim.m_period_number = 2;
-    swim.m_activities = {activity(ActivityPart::Main, 0, 0, 1, 0, "<script>alert(1)</script>")};
+    swim.m_activities = {planned_activity(ActivityPart::Main, 0, 0, 1, 0, "<script>alert(1)</script>")};
     model::Workout row;
     row.m_type = model::WorkoutType::RowErg;
     row.m_goal = model::WorkoutGoal::Endurance;
     row.m_period_number = 2;
-    row.m_activities = {activity(ActivityPart::Main, 100'000'000, 0, 3, 5, "")};
+    row.m_activities = {planned_activity(ActivityPart::Main, 100'000'000, 0, 3, 5, "")};
     for (auto* w : {&row, &intervals, &swim}) plan.m_workouts.emplace_back(*w);
     return plan;
 }
@@ -180,7 +171,7 @@ TEST(FitSdkCheck, EverySportDecodes) {
     for (const model::WorkoutType type : model::all_values<model::WorkoutType>()) {
         model::Workout w;
         w.m_type = type;
-        w.m_activities = {activity(ActivityPart::Main, 1000, 0, 1, 0, "")};
+        w.m_activities = {planned_activity(ActivityPart::Main, 1000, 0, 1, 0, "")};
         plan.m_workouts.emplace_back(std::move(w));
     }
     ASSERT_TRUE(io::export_plan_to_fit(folder.path().string(), plan).ok());
@@ -203,7 +194,7 @@ TEST(FitSdkCheck, CorruptedFileIsRejected) {
     support::TempDir folder;
     model::Plan plan;
     model::Workout w;
-    w.m_activities = {activity(ActivityPart::Main, 1000, 0, 1, 0, "")};
+    w.m_activities = {planned_activity(ActivityPart::Main, 1000, 0, 1, 0, "")};
     plan.m_workouts.emplace_back(w);
     ASSERT_TRUE(io::export_plan_to_fit(folder.path().string(), plan).ok());
     std::string bytes = support::read_text(folder.file("p1b1_run_easy.fit"));

@@ -4,7 +4,11 @@
 
 #include <limits>
 
+#include "fit/planned_activity.h"
+
 namespace {
+
+using fit_test::planned_activity;
 
 using fit::DurationKind;
 using fit::Intensity;
@@ -14,18 +18,6 @@ using fit::SpeedTarget;
 using fit::Step;
 using fit::StepDuration;
 using model::ActivityPart;
-
-model::Activity activity(ActivityPart part, std::uint64_t metres, std::int64_t seconds, std::uint32_t reps = 1,
-                         std::int64_t pace_seconds = 0, std::string notes = {}) {
-    model::Activity a;
-    a.m_part = part;
-    a.m_distance = metres;
-    a.m_duration = util::Duration::from_seconds(seconds);
-    a.m_num_reps = reps;
-    a.m_target_pace = util::Duration::from_seconds(pace_seconds);
-    a.m_notes = std::move(notes);
-    return a;
-}
 
 model::Workout workout(std::vector<model::Activity> activities) {
     model::Workout w;
@@ -40,10 +32,10 @@ NormalStep normal(const Step& step) {
 
 TEST(BuildSteps, IntervalWorkoutBecomesRepeatedGroupWithRecovery) {
     const auto steps = fit::build_steps(workout({
-        activity(ActivityPart::Cooldown, 0, 0),
-        activity(ActivityPart::Rest, 0, 90, 1, 0, "walk"),
-        activity(ActivityPart::Main, 400, 720, 6, 300, "6 x 400"),
-        activity(ActivityPart::Warmup, 2000, 0),
+        planned_activity(ActivityPart::Cooldown, 0, 0),
+        planned_activity(ActivityPart::Rest, 0, 90, 1, 0, "walk"),
+        planned_activity(ActivityPart::Main, 400, 720, 6, 300, "6 x 400"),
+        planned_activity(ActivityPart::Warmup, 2000, 0),
     }));
     const std::vector<Step> expected{
         NormalStep{"Warmup", "", {DurationKind::Distance, 200000}, std::nullopt, Intensity::Warmup},
@@ -57,22 +49,22 @@ TEST(BuildSteps, IntervalWorkoutBecomesRepeatedGroupWithRecovery) {
 
 TEST(BuildSteps, WorkoutsWithoutStepsAreEmpty) {
     EXPECT_TRUE(fit::build_steps(workout({})).empty());
-    EXPECT_TRUE(fit::build_steps(workout({activity(ActivityPart::Rest, 400, 60)})).empty());
+    EXPECT_TRUE(fit::build_steps(workout({planned_activity(ActivityPart::Rest, 400, 60)})).empty());
 }
 
 TEST(BuildSteps, RestOnlyServesRepeatedGroups) {
     const auto steps =
-        fit::build_steps(workout({activity(ActivityPart::Main, 5000, 0, 1), activity(ActivityPart::Rest, 0, 60)}));
+        fit::build_steps(workout({planned_activity(ActivityPart::Main, 5000, 0, 1), planned_activity(ActivityPart::Rest, 0, 60)}));
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(normal(steps[0]).name, "Main");
 }
 
 TEST(BuildSteps, FirstRestIsTheRecoveryOfEveryGroup) {
     const auto steps = fit::build_steps(workout({
-        activity(ActivityPart::Main, 400, 0, 3),
-        activity(ActivityPart::Rest, 200, 0, 1, 0, "jog"),
-        activity(ActivityPart::Rest, 0, 300, 1, 0, "second rest"),
-        activity(ActivityPart::Main, 0, 600, 5),
+        planned_activity(ActivityPart::Main, 400, 0, 3),
+        planned_activity(ActivityPart::Rest, 200, 0, 1, 0, "jog"),
+        planned_activity(ActivityPart::Rest, 0, 300, 1, 0, "second rest"),
+        planned_activity(ActivityPart::Main, 0, 600, 5),
     }));
     ASSERT_EQ(steps.size(), 6u);
     EXPECT_EQ(normal(steps[1]).notes, "jog");
@@ -85,7 +77,7 @@ TEST(BuildSteps, FirstRestIsTheRecoveryOfEveryGroup) {
 }
 
 TEST(BuildSteps, GroupWithoutRestHasNoRecoveryStep) {
-    const auto steps = fit::build_steps(workout({activity(ActivityPart::Main, 1000, 0, 4)}));
+    const auto steps = fit::build_steps(workout({planned_activity(ActivityPart::Main, 1000, 0, 4)}));
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(std::get<RepeatStep>(steps[1]), (RepeatStep{0, 4}));
 }
@@ -115,31 +107,31 @@ constexpr std::uint64_t kMaxMetres = std::numeric_limits<std::uint64_t>::max();
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleStepDuration,
     testing::Values(
-        DurationCase{"warm-up reps multiply distance", activity(ActivityPart::Warmup, 1000, 0, 3),
+        DurationCase{"warm-up reps multiply distance", planned_activity(ActivityPart::Warmup, 1000, 0, 3),
                      {DurationKind::Distance, 300000}},
-        DurationCase{"time is the total, not per rep", activity(ActivityPart::Warmup, 0, 600, 3),
+        DurationCase{"time is the total, not per rep", planned_activity(ActivityPart::Warmup, 0, 600, 3),
                      {DurationKind::Time, 600000}},
-        DurationCase{"zero reps count as one", activity(ActivityPart::Main, 5000, 0, 0),
+        DurationCase{"zero reps count as one", planned_activity(ActivityPart::Main, 5000, 0, 0),
                      {DurationKind::Distance, 500000}},
-        DurationCase{"nothing planned is open", activity(ActivityPart::Cooldown, 0, 0), {DurationKind::Open, 0}},
-        DurationCase{"negative time is open", activity(ActivityPart::Cooldown, 0, -60), {DurationKind::Open, 0}},
+        DurationCase{"nothing planned is open", planned_activity(ActivityPart::Cooldown, 0, 0), {DurationKind::Open, 0}},
+        DurationCase{"negative time is open", planned_activity(ActivityPart::Cooldown, 0, -60), {DurationKind::Open, 0}},
         DurationCase{"milliseconds truncate",
-                     with_duration(activity(ActivityPart::Main, 0, 0), *util::Duration::from_parts(1, 999'999'999)),
+                     with_duration(planned_activity(ActivityPart::Main, 0, 0), *util::Duration::from_parts(1, 999'999'999)),
                      {DurationKind::Time, 1999}},
-        DurationCase{"distance saturates", activity(ActivityPart::Warmup, 50'000'000, 0, 1),
+        DurationCase{"distance saturates", planned_activity(ActivityPart::Warmup, 50'000'000, 0, 1),
                      {DurationKind::Distance, kMax}},
-        DurationCase{"largest distance times reps saturates", activity(ActivityPart::Warmup, kMaxMetres, 0, 1u << 31),
+        DurationCase{"largest distance times reps saturates", planned_activity(ActivityPart::Warmup, kMaxMetres, 0, 1u << 31),
                      {DurationKind::Distance, kMax}},
-        DurationCase{"time saturates", with_duration(activity(ActivityPart::Main, 0, 0), util::Duration::max()),
+        DurationCase{"time saturates", with_duration(planned_activity(ActivityPart::Main, 0, 0), util::Duration::max()),
                      {DurationKind::Time, kMax}}));
 
 TEST(BuildSteps, RepeatedGroupDurationsAtTheLimits) {
     // Per-repetition time below one millisecond leaves the step open.
-    auto tiny = activity(ActivityPart::Main, 0, 0, 4);
+    auto tiny = planned_activity(ActivityPart::Main, 0, 0, 4);
     tiny.m_duration = *util::Duration::from_parts(0, 3'000'000);
     EXPECT_EQ(normal(fit::build_steps(workout({tiny}))[0]).duration, (StepDuration{DurationKind::Open, 0}));
 
-    auto huge = activity(ActivityPart::Main, kMaxMetres, 0, std::numeric_limits<std::uint32_t>::max());
+    auto huge = planned_activity(ActivityPart::Main, kMaxMetres, 0, std::numeric_limits<std::uint32_t>::max());
     const auto steps = fit::build_steps(workout({huge}));
     EXPECT_EQ(normal(steps[0]).duration, (StepDuration{DurationKind::Distance, kMax}));
     EXPECT_EQ(std::get<RepeatStep>(steps[1]).count, std::numeric_limits<std::uint32_t>::max());
