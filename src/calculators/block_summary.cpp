@@ -1,9 +1,13 @@
 #include "calculators/block_summary.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "calculators/completion.h"
 #include "calculators/distances.h"
+#include "calculators/duration_total.h"
+#include "calculators/enum_set.h"
 #include "calculators/duration_text.h"
 #include "model/enum_info.h"
 
@@ -25,39 +29,65 @@ void add_distance(std::optional<std::uint64_t>& total, std::uint64_t distance) {
     total = saturating_add(total.value_or(0), distance);
 }
 
+// A row while it is being summed; times are clamped only once at the end.
+struct RowInProgress {
+    BlockSummaryRow row;
+    DurationTotal total_time;
+    EnumSet<model::WorkoutType> other_sports;
+    std::array<DurationTotal, model::EnumInfo<model::WorkoutType>::entries.size()> other_sport_times{};
+
+    BlockSummaryRow finish() && {
+        row.total_time = total_time.value();
+        for (const model::WorkoutType type : model::all_values<model::WorkoutType>())
+            if (other_sports.contains(type))
+                row.other_sports.emplace(type, other_sport_times[static_cast<std::size_t>(type)].value());
+        return std::move(row);
+    }
+};
+
 std::vector<BlockSummaryRow> build_rows(const model::Plan& plan, CountedWorkouts counted) {
     // Completed workouts are summed with what was done, the others with what
     // was planned.
     const bool done_values = counted == CountedWorkouts::Completed;
-    std::map<BlockKey, BlockSummaryRow> rows;
+    std::map<BlockKey, RowInProgress> rows;
+    // Workouts of one block usually follow each other in the plan.
+    RowInProgress* current = nullptr;
+    BlockKey current_key;
     for (const auto& box : plan.m_workouts) {
         const model::Workout& workout = *box;
         if (!counts(counted, workout)) continue;
         const BlockKey key = block_key(workout);
-        auto [it, created] = rows.try_emplace(key);
-        BlockSummaryRow& row = it->second;
-        if (created) {
-            row.period = key.period;
-            row.block = key.block;
+        if (current == nullptr || key != current_key) {
+            auto [it, created] = rows.try_emplace(key);
+            if (created) {
+                it->second.row.period = key.period;
+                it->second.row.block = key.block;
+            }
+            current = &it->second;
+            current_key = key;
         }
-        util::Duration time;
+        DurationTotal time;
         std::uint64_t distance = 0;
         for (const auto& activity : workout.m_activities) {
-            time += done_values ? activity.m_time_needed : activity.m_duration;
+            time.add(done_values ? activity.m_time_needed : activity.m_duration);
             distance = saturating_add(distance, done_values ? completed_distance(activity) : planned_distance(activity));
         }
+        BlockSummaryRow& row = current->row;
         ++row.workouts;
-        row.total_time += time;
+        current->total_time.add(time);
         switch (workout.m_type) {
             case model::WorkoutType::Run: add_distance(row.run_distance, distance); break;
             case model::WorkoutType::Bicycle: add_distance(row.bike_distance, distance); break;
             case model::WorkoutType::Swim: add_distance(row.swim_distance, distance); break;
-            default: row.other_sports[workout.m_type] += time; break;
+            default:
+                current->other_sports.insert(workout.m_type);
+                current->other_sport_times[static_cast<std::size_t>(workout.m_type)].add(time);
+                break;
         }
     }
     std::vector<BlockSummaryRow> ordered;
     ordered.reserve(rows.size());
-    for (auto& [key, row] : rows) ordered.push_back(std::move(row));
+    for (auto& [key, row] : rows) ordered.push_back(std::move(row).finish());
     return ordered;
 }
 

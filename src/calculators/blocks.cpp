@@ -19,6 +19,28 @@ util::Date start_of_position(util::Date plan_start, std::size_t position, std::u
     return util::add_days(plan_start, static_cast<std::int64_t>(position * days)).value_or(util::max_date());
 }
 
+// A workout's place in the plan order. The index is the last element of the
+// key, so an ordinary sort keeps plan order among equal keys.
+struct OrderedWorkout {
+    BlockKey block;
+    WorkoutOrderKey within_block;
+    std::size_t index;
+
+    auto operator<=>(const OrderedWorkout&) const = default;
+};
+
+template <class Predicate>
+std::vector<OrderedWorkout> sort_in_plan_order(const model::Plan& plan, Predicate include) {
+    std::vector<OrderedWorkout> sorted;
+    sorted.reserve(plan.m_workouts.size());
+    for (std::size_t i = 0; i < plan.m_workouts.size(); ++i) {
+        const model::Workout& workout = *plan.m_workouts[i];
+        if (include(workout)) sorted.push_back({block_key(workout), workout_order_key(workout), i});
+    }
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
 }  // namespace
 
 BlockKey block_key(const model::Workout& workout) { return {workout.m_period_number, workout.m_block_number}; }
@@ -75,39 +97,31 @@ WorkoutOrderKey workout_order_key(const model::Workout& workout) {
 }
 
 std::vector<std::size_t> plan_order(const model::Plan& plan) {
-    struct Sortable {
-        BlockKey block;
-        WorkoutOrderKey within_block;
-        std::size_t index;
-        auto operator<=>(const Sortable&) const = default;
-    };
-    std::vector<Sortable> sortable;
-    sortable.reserve(plan.m_workouts.size());
-    for (std::size_t i = 0; i < plan.m_workouts.size(); ++i) {
-        const model::Workout& workout = *plan.m_workouts[i];
-        sortable.push_back({block_key(workout), workout_order_key(workout), i});
-    }
-    // The index is the last element of the key, so the sort keeps plan order
-    // among equal keys without needing a stable sort.
-    std::sort(sortable.begin(), sortable.end());
+    const auto sorted = sort_in_plan_order(plan, [](const model::Workout&) { return true; });
     std::vector<std::size_t> order;
-    order.reserve(sortable.size());
-    for (const Sortable& entry : sortable) order.push_back(entry.index);
+    order.reserve(sorted.size());
+    for (const OrderedWorkout& entry : sorted) order.push_back(entry.index);
     return order;
 }
 
 PlanGrouping group_workouts_by_period_and_block(const model::Plan& plan, const PlanFilter& filter) {
+    const auto sorted =
+        sort_in_plan_order(plan, [&filter](const model::Workout& workout) { return filter.selects_workout(workout); });
+    // Keys arrive in ascending order, so every new group goes at the end.
     PlanGrouping grouping;
-    for (std::size_t i = 0; i < plan.m_workouts.size(); ++i) {
-        const model::Workout& workout = *plan.m_workouts[i];
-        if (!filter.selects_workout(workout)) continue;
-        grouping[workout.m_period_number][workout.m_block_number].push_back({i, &workout});
+    BlockGroups* period_groups = nullptr;
+    std::vector<WorkoutEntry>* entries = nullptr;
+    BlockKey last;
+    for (const OrderedWorkout& entry : sorted) {
+        if (entries == nullptr || entry.block != last) {
+            if (period_groups == nullptr || entry.block.period != last.period)
+                period_groups = &grouping.emplace_hint(grouping.end(), entry.block.period, BlockGroups{})->second;
+            entries = &period_groups->emplace_hint(period_groups->end(), entry.block.block, std::vector<WorkoutEntry>{})
+                           ->second;
+            last = entry.block;
+        }
+        entries->push_back({entry.index, &*plan.m_workouts[entry.index]});
     }
-    for (auto& [period, blocks] : grouping)
-        for (auto& [block, entries] : blocks)
-            std::stable_sort(entries.begin(), entries.end(), [](const WorkoutEntry& a, const WorkoutEntry& b) {
-                return workout_order_key(*a.workout) < workout_order_key(*b.workout);
-            });
     return grouping;
 }
 

@@ -27,9 +27,10 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // An optional "+" or "-" followed by ASCII digits and nothing else.
 std::optional<std::int64_t> parse_signed_integer(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const std::size_t first_digit = !text.empty() && text.front() == '-' ? 1 : 0;
-    if (text.size() <= first_digit || !is_digit(text[first_digit])) return std::nullopt;
+    const bool has_sign = !text.empty() && (text.front() == '+' || text.front() == '-');
+    if (text.size() <= (has_sign ? 1u : 0u) || !is_digit(text[has_sign ? 1 : 0])) return std::nullopt;
+    // from_chars takes a minus sign but not a plus sign.
+    if (text.front() == '+') text.remove_prefix(1);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -122,8 +123,11 @@ std::optional<util::Duration> parse_clock_duration(std::string_view text) {
     if (pieces.size() != 2 && pieces.size() != 3) return std::nullopt;
     std::vector<std::int64_t> values;
     for (const std::string_view piece : pieces) {
+        // A minus sign is refused even on a zero part: "-0:30" is no more a
+        // positive duration than "-1:30" is.
+        if (piece.starts_with('-')) return std::nullopt;
         const auto value = parse_signed_integer(piece);
-        if (!value || *value < 0) return std::nullopt;
+        if (!value) return std::nullopt;
         values.push_back(*value);
     }
     const std::int64_t seconds = values.back();
