@@ -1,0 +1,196 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/args.h"
+#include "app/history.h"
+#include "app/message.h"
+#include "app/modal.h"
+#include "app/plan_action.h"
+#include "app/platform.h"
+#include "app/task.h"
+#include "app/window.h"
+#include "model/plan.h"
+#include "model/settings.h"
+
+namespace app {
+
+struct WindowsState {
+    std::optional<WindowId> main;
+    std::optional<WindowId> calculator;
+    std::optional<WindowId> manual;
+    ThemeMode theme = ThemeMode::Light;
+    WindowId next_id = 1;
+};
+
+struct PlanState {
+    std::optional<model::Plan> current;
+    // The plan as last loaded, created or written; the plan is dirty when the
+    // two differ.
+    std::optional<model::Plan> saved;
+    std::optional<std::string> path;
+    // What the plan name field shows; a new plan keeps its stored name "New
+    // Plan" while this stays empty until the user types.
+    std::string name_text;
+    bool start_picker_open = false;
+    bool end_picker_open = false;
+};
+
+struct DialogState {
+    std::optional<Modal> modal;
+    std::optional<PlanAction> pending_action;
+};
+
+struct FeedbackState {
+    std::optional<std::string> toast_text;
+    // Each toast gets the next number; a dismissal only clears the toast it
+    // was started for.
+    std::uint64_t toast_counter = 0;
+    std::string notice_title;
+    std::string notice_text;
+};
+
+struct AthleteState {};
+
+struct SettingsState {
+    model::Settings active;
+    std::string path = kDefaultSettingsPath;
+    std::string model_path = kDefaultModelPath;
+    std::string days_in_block_text = "7";
+    model::ValidationSettings draft_validation;
+    std::string error_text;
+};
+
+struct PlanTableState {
+    std::set<std::uint32_t> collapsed_periods;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> collapsed_blocks;
+    // Workout index -> its date pop-up is open.
+    std::map<std::size_t, bool> open_date_pickers;
+};
+
+// Groups whose features have not landed yet; each grows with its feature.
+struct FilterState {};
+struct WorkoutDialogsState {};
+struct CompetitionsState {};
+struct ImportAndGarminState {
+    // A finished download waits here while another dialog is open, and is
+    // shown as soon as none is.
+    bool download_dialog_waiting = false;
+};
+struct ReportsState {};
+struct CalendarState {};
+struct CalculatorState {};
+struct ManualState {};
+
+inline constexpr std::chrono::milliseconds kToastDuration{4000};
+
+// The whole state of the running program. It changes only in update(), on
+// the GUI thread, one message at a time; windows draw themselves from it.
+class App {
+public:
+    struct Booted;
+    // Fills every field with its default, reads the settings file and the
+    // plan named on the command line, and asks for the main window.
+    static Booted boot(const Args& args, Platform platform);
+
+    explicit App(Platform platform) : m_platform(std::move(platform)) {}
+
+    Task update(const Message& message);
+
+    std::string title(WindowId window) const;
+    bool has_unsaved_changes() const;
+
+    Task show_toast(std::string text);
+    void show_notice(std::string title, std::string text);
+
+    // The unsaved-changes guard: runs the action when the plan is clean,
+    // otherwise asks "Save Changes?" first.
+    Task request(PlanAction action);
+    Task run_action(PlanAction action);
+    void set_loaded_plan(model::Plan plan, std::optional<std::string> path);
+    void close_plan();
+    // True when the plan was written.
+    bool save_plan(bool always_ask);
+
+    WindowsState windows;
+    PlanState plan;
+    History history;
+    DialogState dialog;
+    FeedbackState feedback;
+    AthleteState athlete;
+    SettingsState settings;
+    PlanTableState plan_table;
+    FilterState filter;
+    WorkoutDialogsState workout_dialogs;
+    CompetitionsState competitions;
+    ImportAndGarminState import_garmin;
+    ReportsState reports;
+    CalendarState calendar;
+    CalculatorState calculator;
+    ManualState manual;
+
+private:
+    Task update_inner(const Message& message);
+    void undo();
+    void redo();
+    void show_waiting_garmin_dialog();
+    WindowId allocate_window_id() { return windows.next_id++; }
+    Task open_window(WindowKind kind, std::optional<WindowId>& slot);
+
+    // update_feedback.cpp
+    Task on(const msg::CloseModal&);
+    Task on(const msg::DismissToast&);
+    // update_plan_file.cpp
+    Task on(const msg::NewPlan&);
+    Task on(const msg::OpenPlan&);
+    Task on(const msg::SavePlan&);
+    Task on(const msg::SavePlanAs&);
+    Task on(const msg::Quit&);
+    Task on(const msg::ClosePlan&);
+    Task on(const msg::SaveAndContinue&);
+    Task on(const msg::DiscardAndContinue&);
+    // update_windows.cpp
+    Task on(const msg::OpenCalculator&);
+    Task on(const msg::OpenManual&);
+    Task on(const msg::WindowOpened&);
+    Task on(const msg::WindowCloseRequested&);
+    Task on(const msg::WindowClosed&);
+    Task on(const msg::SystemThemeChanged&);
+    // update_plan_header.cpp
+    Task on(const msg::PlanNameChanged&);
+    Task on(const msg::ShowPlanStartDatePicker&);
+    Task on(const msg::CancelPlanStartDatePicker&);
+    Task on(const msg::SubmitPlanStartDate&);
+    Task on(const msg::ShowPlanEndDatePicker&);
+    Task on(const msg::CancelPlanEndDatePicker&);
+    Task on(const msg::SubmitPlanEndDate&);
+    // update_keyboard.cpp
+    Task on(const msg::FocusNext&);
+    Task on(const msg::FocusPrevious&);
+    // Messages whose features have not landed yet change nothing. (Undo,
+    // Redo and KeyboardShortcut never get here: update() handles them.)
+    template <class M>
+    Task on(const M&) {
+        return {};
+    }
+
+    Platform m_platform;
+};
+
+struct App::Booted {
+    App app;
+    Task task;
+};
+
+// The suggested file name, without extension, for saving a plan named
+// `name_text`: unsafe characters become underscores; an empty name gives
+// "plan-" and the local date and time.
+std::string plan_file_base(const std::string& name_text, const std::tm& local_time);
+
+}  // namespace app

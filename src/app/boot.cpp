@@ -1,0 +1,46 @@
+#include "app/app.h"
+#include "io/plan_file.h"
+#include "io/settings_file.h"
+#include "util/logging.h"
+
+namespace app {
+namespace {
+
+void load_settings_file(SettingsState& settings) {
+    auto& log = util::logger("pacewright::app");
+    auto loaded = io::load_settings(settings.path);
+    if (loaded.result) {
+        settings.active = *loaded.result;
+        settings.days_in_block_text = std::to_string(settings.active.days_in_block);
+        settings.draft_validation = settings.active.m_validation;
+        log.debug("Settings file successfully loaded!");
+    } else if (loaded.failure == io::LoadFailure::NotFound) {
+        log.error("Could not find settings file!");
+    } else {
+        log.error("Could not load settings file!");
+    }
+}
+
+}  // namespace
+
+App::Booted App::boot(const Args& args, Platform platform) {
+    App app(std::move(platform));
+    const WindowId main = app.allocate_window_id();
+    app.windows.main = main;
+    Task task = effect::OpenWindow{main, WindowKind::Main};
+
+    app.settings.path = args.settings.value_or(kDefaultSettingsPath);
+    app.settings.model_path = args.model.value_or(kDefaultModelPath);
+    load_settings_file(app.settings);
+
+    if (args.plan) {
+        auto loaded = io::load_plan_from_json(*args.plan);
+        if (loaded) app.set_loaded_plan(std::move(*loaded), *args.plan);
+        else util::logger("pacewright::app").warn("Failed to load plan from {}: {}", *args.plan, loaded.message());
+    }
+
+    task.then(effect::QueryDesktopTheme{});
+    return Booted{std::move(app), std::move(task)};
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#include "app/app.h"
+#include "app/shortcut_translation.h"
+
+namespace app {
+
+Task App::update(const Message& message) {
+    if (const auto* shortcut = message.get_if<msg::KeyboardShortcut>()) {
+        const ShortcutOutcome outcome = translate_shortcut(*this, *shortcut);
+        if (const auto* translated = std::get_if<Message>(&outcome)) return update(*translated);
+        Task task;
+        if (const auto* close = std::get_if<effect::CloseWindow>(&outcome)) task = *close;
+        show_waiting_garmin_dialog();
+        return task;
+    }
+    Task task;
+    if (message.holds<msg::Undo>()) {
+        undo();
+    } else if (message.holds<msg::Redo>()) {
+        redo();
+    } else {
+        History::Before before = history.before(plan.current);
+        task = update_inner(message);
+        history.after(std::move(before), plan.current, merge_key_of(message));
+    }
+    show_waiting_garmin_dialog();
+    return task;
+}
+
+Task App::update_inner(const Message& message) {
+    return message.visit([this](const auto& m) { return on(m); });
+}
+
+void App::undo() {
+    history.undo_into(plan.current);
+    if (plan.current) plan.name_text = plan.current->m_name;
+    plan_table.open_date_pickers.clear();
+}
+
+void App::redo() {
+    history.redo_into(plan.current);
+    if (plan.current) plan.name_text = plan.current->m_name;
+    plan_table.open_date_pickers.clear();
+}
+
+void App::show_waiting_garmin_dialog() {
+    if (dialog.modal || !import_garmin.download_dialog_waiting) return;
+    import_garmin.download_dialog_waiting = false;
+    dialog.modal = Modal::GarminDownload;
+}
+
+}  // namespace app

@@ -1,0 +1,134 @@
+#include "app/app.h"
+#include "io/plan_file.h"
+#include "util/text.h"
+
+namespace app {
+namespace {
+
+const FileFilter kPlanFilter{"JSON Plan", "json"};
+
+model::Plan make_new_plan() {
+    model::Plan plan;
+    plan.m_name = "New Plan";
+    return plan;
+}
+
+}  // namespace
+
+std::string plan_file_base(const std::string& name_text, const std::tm& local_time) {
+    std::string base(util::trim(name_text));
+    if (base.empty()) {
+        char buffer[64];
+        std::strftime(buffer, sizeof buffer, "plan-%Y-%m-%d_%H-%M-%S", &local_time);
+        return buffer;
+    }
+    for (char& c : base)
+        if (std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos) c = '_';
+    return base;
+}
+
+Task App::request(PlanAction action) {
+    if (!has_unsaved_changes()) return run_action(action);
+    dialog.pending_action = action;
+    dialog.modal = Modal::UnsavedChanges;
+    return {};
+}
+
+Task App::run_action(PlanAction action) {
+    switch (action) {
+        case PlanAction::NewPlan:
+            close_plan();
+            set_loaded_plan(make_new_plan(), std::nullopt);
+            plan.name_text.clear();
+            return {};
+        case PlanAction::OpenPlan: {
+            const auto path = m_platform.choose_file_to_open(kPlanFilter);
+            if (!path) return {};
+            auto loaded = io::load_plan_from_json(*path);
+            if (!loaded) {
+                show_notice("Could Not Open Plan", *path + ": " + loaded.message());
+                return {};
+            }
+            close_plan();
+            set_loaded_plan(std::move(*loaded), *path);
+            return {};
+        }
+        case PlanAction::ClosePlan: close_plan(); return {};
+        case PlanAction::Quit: return effect::Exit{};
+    }
+    return {};
+}
+
+void App::set_loaded_plan(model::Plan loaded, std::optional<std::string> path) {
+    plan.name_text = loaded.m_name;
+    plan.saved = loaded;
+    plan.current = std::move(loaded);
+    plan.path = std::move(path);
+    history.reset();
+}
+
+void App::close_plan() {
+    plan.current.reset();
+    plan.saved.reset();
+    plan.path.reset();
+    history.reset();
+    plan.name_text.clear();
+    plan.start_picker_open = false;
+    plan.end_picker_open = false;
+    plan_table = {};
+    filter = {};
+    workout_dialogs = {};
+    dialog.modal.reset();
+}
+
+bool App::save_plan(bool always_ask) {
+    if (!plan.current) return false;
+    std::string target;
+    if (always_ask || !plan.path) {
+        const auto chosen =
+            m_platform.choose_file_to_save(kPlanFilter, plan_file_base(plan.name_text, m_platform.local_time()) + ".json");
+        if (!chosen) return false;
+        target = *chosen;
+    } else {
+        target = *plan.path;
+    }
+    if (auto written = io::save_plan_to_json(target, *plan.current); !written) {
+        show_notice("Could Not Save Plan", target + ": " + written.message());
+        return false;
+    }
+    plan.saved = plan.current;
+    plan.path = target;
+    return true;
+}
+
+Task App::on(const msg::NewPlan&) { return request(PlanAction::NewPlan); }
+Task App::on(const msg::OpenPlan&) { return request(PlanAction::OpenPlan); }
+Task App::on(const msg::ClosePlan&) { return request(PlanAction::ClosePlan); }
+Task App::on(const msg::Quit&) { return request(PlanAction::Quit); }
+
+Task App::on(const msg::SavePlan&) {
+    save_plan(false);
+    return {};
+}
+
+Task App::on(const msg::SavePlanAs&) {
+    save_plan(true);
+    return {};
+}
+
+Task App::on(const msg::SaveAndContinue&) {
+    if (save_plan(false)) return on(msg::DiscardAndContinue{});
+    // A failed write replaced the prompt with its notice: the action waiting
+    // behind the prompt is dropped. A cancelled file dialog keeps the prompt.
+    if (dialog.modal != Modal::UnsavedChanges) dialog.pending_action.reset();
+    return {};
+}
+
+Task App::on(const msg::DiscardAndContinue&) {
+    dialog.modal.reset();
+    const auto action = std::exchange(dialog.pending_action, std::nullopt);
+    if (!action) return {};
+    return run_action(*action);
+}
+
+}  // namespace app

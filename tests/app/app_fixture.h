@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "model/plan.h"
+
+namespace testing_app {
+
+// A platform whose dialogs answer from scripted queues and whose clock is
+// fixed, so every message runs without a display.
+struct FakePlatform {
+    std::vector<std::optional<std::string>> open_answers;
+    std::vector<std::optional<std::string>> save_answers;
+    std::vector<std::string> suggested_names;
+    std::optional<std::string> desktop;
+
+    app::Platform make() {
+        app::Platform platform = app::Platform::without_dialogs();
+        platform.choose_file_to_open = [this](const app::FileFilter&) { return next(open_answers); };
+        platform.choose_file_to_save = [this](const app::FileFilter&, const std::string& suggested) {
+            suggested_names.push_back(suggested);
+            return next(save_answers);
+        };
+        platform.local_time = [] {
+            std::tm time{};
+            time.tm_year = 2025 - 1900;
+            time.tm_mon = 2;
+            time.tm_mday = 4;
+            time.tm_hour = 18;
+            time.tm_min = 5;
+            time.tm_sec = 9;
+            return time;
+        };
+        platform.environment = [this](const std::string&) { return desktop; };
+        return platform;
+    }
+
+private:
+    static std::optional<std::string> next(std::vector<std::optional<std::string>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+};
+
+inline model::Plan small_plan(const std::string& name = "Spring") {
+    model::Plan plan;
+    plan.m_name = name;
+    plan.m_start = util::make_date(2025, 1, 6);
+    plan.m_end = util::make_date(2025, 4, 27);
+    model::Workout workout;
+    workout.m_notes = "easy";
+    plan.m_workouts.emplace_back(workout);
+    return plan;
+}
+
+// An app as after start-up, with its main window open (id 1).
+inline app::App started_app(app::Platform platform) {
+    app::App app = app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}}, std::move(platform)).app;
+    app.update(msg::WindowOpened{app::WindowKind::Main, *app.windows.main});
+    return app;
+}
+
+}  // namespace testing_app
