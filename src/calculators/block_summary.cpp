@@ -1,6 +1,8 @@
 #include "calculators/block_summary.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -46,49 +48,49 @@ struct RowInProgress {
 };
 
 std::vector<BlockSummaryRow> build_rows(const model::Plan& plan, CountedWorkouts counted) {
+    // Walking the counted workouts in block order lets each row be finished
+    // before the next begins, with no map of rows in between. Every sum here
+    // is independent of the order of its terms.
+    std::vector<std::pair<BlockKey, const model::Workout*>> workouts;
+    workouts.reserve(plan.m_workouts.size());
+    for (const auto& workout : plan.m_workouts)
+        if (counts(counted, *workout)) workouts.emplace_back(block_key(*workout), &*workout);
+    std::sort(workouts.begin(), workouts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
     // Completed workouts are summed with what was done, the others with what
     // was planned.
     const bool done_values = counted == CountedWorkouts::Completed;
-    std::map<BlockKey, RowInProgress> rows;
-    // Workouts of one block usually follow each other in the plan.
-    RowInProgress* current = nullptr;
-    BlockKey current_key;
-    for (const auto& box : plan.m_workouts) {
-        const model::Workout& workout = *box;
-        if (!counts(counted, workout)) continue;
-        const BlockKey key = block_key(workout);
-        if (current == nullptr || key != current_key) {
-            auto [it, created] = rows.try_emplace(key);
-            if (created) {
-                it->second.row.period = key.period;
-                it->second.row.block = key.block;
-            }
-            current = &it->second;
-            current_key = key;
+    std::vector<BlockSummaryRow> rows;
+    RowInProgress current;
+    for (std::size_t i = 0; i < workouts.size(); ++i) {
+        const auto& [key, workout] = workouts[i];
+        if (i == 0 || key != workouts[i - 1].first) {
+            if (i != 0) rows.push_back(std::move(current).finish());
+            current = RowInProgress{};
+            current.row.period = key.period;
+            current.row.block = key.block;
         }
         DurationTotal time;
         std::uint64_t distance = 0;
-        for (const auto& activity : workout.m_activities) {
+        for (const auto& activity : workout->m_activities) {
             time.add(done_values ? activity.m_time_needed : activity.m_duration);
             distance = saturating_add(distance, done_values ? completed_distance(activity) : planned_distance(activity));
         }
-        BlockSummaryRow& row = current->row;
+        BlockSummaryRow& row = current.row;
         ++row.workouts;
-        current->total_time.add(time);
-        switch (workout.m_type) {
+        current.total_time.add(time);
+        switch (workout->m_type) {
             case model::WorkoutType::Run: add_distance(row.run_distance, distance); break;
             case model::WorkoutType::Bicycle: add_distance(row.bike_distance, distance); break;
             case model::WorkoutType::Swim: add_distance(row.swim_distance, distance); break;
             default:
-                current->other_sports.insert(workout.m_type);
-                current->other_sport_times[static_cast<std::size_t>(workout.m_type)].add(time);
+                current.other_sports.insert(workout->m_type);
+                current.other_sport_times[static_cast<std::size_t>(workout->m_type)].add(time);
                 break;
         }
     }
-    std::vector<BlockSummaryRow> ordered;
-    ordered.reserve(rows.size());
-    for (auto& [key, row] : rows) ordered.push_back(std::move(row).finish());
-    return ordered;
+    if (!workouts.empty()) rows.push_back(std::move(current).finish());
+    return rows;
 }
 
 }  // namespace

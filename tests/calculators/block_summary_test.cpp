@@ -84,6 +84,21 @@ TEST(build_block_summaries, completed_and_not_completed_split_the_workouts) {
     EXPECT_TRUE(build_block_summaries(fixtures::plan({})).empty());
 }
 
+TEST(build_block_summaries, gathers_a_block_whose_workouts_are_spread_over_the_plan) {
+    const model::Plan plan = fixtures::plan({
+        with_activities(workout(1, 1), {planned(1, 1000, 5)}),
+        with_activities(workout(1, 2), {planned(1, 2000, 10)}),
+        with_activities(workout(1, 1, WorkoutType::Hiit), {planned(1, 0, 20)}),
+        with_activities(workout(1, 1), {planned(1, 3000, 15)}),
+    });
+    const auto rows = build_block_summaries(plan);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].workouts, 3u);
+    EXPECT_EQ(rows[0].total_time, Duration::from_minutes(40));
+    EXPECT_EQ(rows[0].sport_distances(), "Running: 4000 m, HIIT: 20:00");
+    EXPECT_EQ(rows[1].sport_distances(), "Running: 2000 m");
+}
+
 TEST(build_block_summaries, huge_values_saturate_instead_of_wrapping) {
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     model::Activity huge = planned(4'000'000'000u, kMax / 2, 0);
