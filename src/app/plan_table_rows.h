@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculators/plan_filter.h"
+#include "model/block_status.h"
+#include "model/plan.h"
+#include "util/date.h"
+
+// The plan table as a flat list of rows, derived from the plan on every
+// redraw: period headers, block headers under them, and each shown workout
+// followed by its shown activities. Collapsed periods and blocks simply have
+// no rows beneath them. The list is plain data so that the widget side can
+// compare two lists and redraw only the rows that differ.
+namespace app {
+
+enum class TableRowKind : std::uint8_t {
+    // The whole table when no workout passes the filter.
+    NoWorkouts,
+    Period,
+    Block,
+    Workout,
+    Activity,
+};
+
+struct PlanTableRow {
+    TableRowKind kind = TableRowKind::NoWorkouts;
+    std::uint32_t period = 0;
+    std::uint32_t block = 0;
+    std::size_t workout = 0;   // index into the plan's workouts
+    std::size_t activity = 0;  // index into that workout's activities
+
+    // Period and block headers.
+    bool collapsed = false;
+    std::string volumes;
+    util::Date block_start{};
+    model::BlockStatus status = model::BlockStatus::Normal;
+
+    // Workout and activity rows. Holding the box keeps the workout shared,
+    // so any later edit of it copies on write: an unchanged pointer then
+    // proves an unchanged workout, and comparing rows costs almost nothing.
+    std::optional<model::WorkoutBox> shown;
+    // Layout facts that change a row's height.
+    bool date_picker_open = false;  // workout: its date pop-up is shown
+    bool heart_rate_row = false;    // workout: the average heart rate line
+    bool separator_above = false;   // activity: first of a new part
+    bool gap_below = false;         // last row of a workout entry
+
+    const model::Workout& workout_value() const { return **shown; }
+    const model::Activity& activity_value() const { return (*shown)->m_activities[activity]; }
+
+    // Same place in the table with the same height: the row can be updated
+    // in place rather than replaced.
+    bool same_slot(const PlanTableRow& other) const;
+    bool operator==(const PlanTableRow&) const = default;
+};
+
+struct PlanTableInputs {
+    const model::Plan& plan;
+    const calculators::PlanFilter& filter;
+    const std::set<std::uint32_t>& collapsed_periods;
+    const std::set<std::pair<std::uint32_t, std::uint32_t>>& collapsed_blocks;
+    const std::map<std::size_t, bool>& open_date_pickers;
+    std::uint32_t days_in_block = 7;
+};
+
+std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& inputs);
+
+// The activities of a workout that the filter lets through, as indices into
+// its activity list, stably sorted by part (warm-up, main, cool-down, rest).
+std::vector<std::size_t> shown_activities(const model::Workout& workout, const calculators::PlanFilter& filter);
+
+// Whether the average heart rate can be entered on the workout's row: an
+// endurance workout made of exactly one activity.
+bool has_heart_rate_row(const model::Workout& workout);
+
+}  // namespace app

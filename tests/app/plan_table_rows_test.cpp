@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "app/plan_table_rows.h"
+#include "app/workout_row_text.h"
+
+namespace {
+
+using app::TableRowKind;
+
+model::Activity activity(model::ActivityPart part, std::uint64_t distance = 1000, std::uint32_t reps = 1) {
+    model::Activity a;
+    a.m_part = part;
+    a.m_distance = distance;
+    a.m_num_reps = reps;
+    return a;
+}
+
+model::Workout workout(std::uint32_t period, std::uint32_t block, std::vector<model::Activity> activities = {}) {
+    model::Workout w;
+    w.m_period_number = period;
+    w.m_block_number = block;
+    w.m_activities = std::move(activities);
+    return w;
+}
+
+class PlanTableRows : public ::testing::Test {
+protected:
+    std::vector<app::PlanTableRow> rows() const {
+        return app::build_plan_table_rows({plan, filter, collapsed_periods, collapsed_blocks, open_pickers, 7});
+    }
+    // "P1", "B1.2", "W0", "A0.1": the table's outline in order.
+    std::vector<std::string> outline() const {
+        std::vector<std::string> out;
+        for (const auto& row : rows()) {
+            switch (row.kind) {
+                case TableRowKind::NoWorkouts: out.push_back("none"); break;
+                case TableRowKind::Period: out.push_back("P" + std::to_string(row.period)); break;
+                case TableRowKind::Block:
+                    out.push_back("B" + std::to_string(row.period) + "." + std::to_string(row.block));
+                    break;
+                case TableRowKind::Workout: out.push_back("W" + std::to_string(row.workout)); break;
+                case TableRowKind::Activity:
+                    out.push_back("A" + std::to_string(row.workout) + "." + std::to_string(row.activity));
+                    break;
+            }
+        }
+        return out;
+    }
+
+    model::Plan plan;
+    calculators::PlanFilter filter;
+    std::set<std::uint32_t> collapsed_periods;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> collapsed_blocks;
+    std::map<std::size_t, bool> open_pickers;
+};
+
+TEST_F(PlanTableRows, emptyPlanOrFilteredOutGivesTheNoWorkoutsRow) {
+    EXPECT_EQ(outline(), std::vector<std::string>{"none"});
+    plan.m_workouts.emplace_back(workout(1, 1));
+    filter.period = calculators::NumberFilter::only(2);
+    EXPECT_EQ(outline(), std::vector<std::string>{"none"});
+}
+
+TEST_F(PlanTableRows, groupsByPeriodAndBlockWithActivitiesSortedByPart) {
+    plan.m_workouts.emplace_back(workout(2, 1));
+    plan.m_workouts.emplace_back(workout(
+        1, 2, {activity(model::ActivityPart::Cooldown), activity(model::ActivityPart::Warmup),
+               activity(model::ActivityPart::Main), activity(model::ActivityPart::Main)}));
+    plan.m_workouts.emplace_back(workout(1, 1));
+    EXPECT_EQ(outline(), (std::vector<std::string>{"P1", "B1.1", "W2", "B1.2", "W1", "A1.1", "A1.2", "A1.3", "A1.0",
+                                                   "P2", "B2.1", "W0"}));
+    const auto all = rows();
+    // A rule only where the part changes, and a gap after each workout entry.
+    EXPECT_FALSE(all[5].separator_above);
+    EXPECT_TRUE(all[6].separator_above);
+    EXPECT_FALSE(all[7].separator_above);
+    EXPECT_TRUE(all[8].separator_above);
+    EXPECT_TRUE(all[2].gap_below);
+    EXPECT_FALSE(all[4].gap_below);
+    EXPECT_TRUE(all[8].gap_below);
+}
+
+TEST_F(PlanTableRows, collapsingHidesRowsAndKeepsTheInnerState) {
+    plan.m_workouts.emplace_back(workout(1, 1));
+    plan.m_workouts.emplace_back(workout(2, 1));
+    plan.m_workouts.emplace_back(workout(2, 2));
+    collapsed_blocks.insert({2, 2});
+    EXPECT_EQ(outline(), (std::vector<std::string>{"P1", "B1.1", "W0", "P2", "B2.1", "W1", "B2.2"}));
+    collapsed_periods.insert(2);
+    EXPECT_EQ(outline(), (std::vector<std::string>{"P1", "B1.1", "W0", "P2"}));
+    EXPECT_TRUE(rows()[3].collapsed);
+    collapsed_periods.clear();
+    EXPECT_TRUE(rows().back().collapsed);  // block 2.2 is still collapsed
+}
+
+TEST_F(PlanTableRows, headersCarryVolumesStartDatesAndStatus) {
+    plan.m_start = util::make_date(2025, 1, 6);
+    plan.m_workouts.emplace_back(workout(1, 1, {activity(model::ActivityPart::Main, 1000, 5)}));
+    plan.m_workouts.emplace_back(workout(1, 3, {activity(model::ActivityPart::Main, 400, 2)}));
+    plan.set_block_status(1, 3, model::BlockStatus::Taper);
+    const auto all = rows();
+    EXPECT_EQ(all[0].volumes, "Run: 5800 m");
+    EXPECT_EQ(all[1].volumes, "Run: 5000 m");
+    EXPECT_EQ(all[1].status, model::BlockStatus::Normal);
+    // Block 3 is the second block of the sequence: it starts a week in.
+    EXPECT_EQ(all[4].block, 3u);
+    EXPECT_EQ(all[4].block_start, util::make_date(2025, 1, 13));
+    EXPECT_EQ(all[4].status, model::BlockStatus::Taper);
+}
+
+TEST_F(PlanTableRows, filterHidesActivitiesButNotTheirWorkout) {
+    plan.m_workouts.emplace_back(
+        workout(1, 1, {activity(model::ActivityPart::Warmup), activity(model::ActivityPart::Main)}));
+    filter.activity_parts = {model::ActivityPart::Main};
+    EXPECT_EQ(outline(), (std::vector<std::string>{"P1", "B1.1", "W0", "A0.1"}));
+    filter.activity_parts = {};
+    EXPECT_EQ(outline(), (std::vector<std::string>{"P1", "B1.1", "W0"}));
+    EXPECT_TRUE(rows().back().gap_below);
+}
+
+TEST_F(PlanTableRows, rowsOfAnEditedWorkoutDifferAndOthersStayEqual) {
+    plan.m_workouts.emplace_back(workout(1, 1, {activity(model::ActivityPart::Main)}));
+    plan.m_workouts.emplace_back(workout(1, 1));
+    const auto before = rows();
+    plan.m_workouts[1].edit().m_notes = "felt good";
+    const auto after = rows();
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_TRUE(after[i].same_slot(before[i]));
+        EXPECT_EQ(after[i] == before[i], after[i].kind != TableRowKind::Workout || after[i].workout != 1) << i;
+    }
+}
+
+TEST_F(PlanTableRows, heartRateLineOnlyForEnduranceWorkoutsOfOneActivity) {
+    auto endurance = workout(1, 1, {activity(model::ActivityPart::Main)});
+    endurance.m_goal = model::WorkoutGoal::Endurance;
+    EXPECT_TRUE(app::has_heart_rate_row(endurance));
+    endurance.m_activities.push_back(activity(model::ActivityPart::Cooldown));
+    EXPECT_FALSE(app::has_heart_rate_row(endurance));
+    endurance.m_activities.clear();
+    EXPECT_FALSE(app::has_heart_rate_row(endurance));
+}
+
+TEST(WorkoutRowText, distancesCountPlannedRepetitionsAndWarnAboutVeryLongRuns) {
+    model::Workout run;
+    run.m_goal = model::WorkoutGoal::Endurance;
+    model::Activity a;
+    a.m_distance = 400;
+    a.m_num_reps = 3;
+    a.m_num_reps_completed = 2;
+    a.m_distance_covered = 400;
+    run.m_activities = {a};
+    EXPECT_EQ(app::workout_distance_text(run), "Planned: 1200m / Completed: 1200m");
+    run.m_activities[0].m_distance_covered = 0;
+    run.m_activities[0].m_distance = 0;
+    EXPECT_EQ(app::workout_distance_text(run), std::nullopt);
+
+    run.m_activities[0].m_distance = 1000;
+    run.m_activities[0].m_num_reps = 20;
+    run.m_activities[0].m_duration = util::Duration::from_seconds(3 * 3600 + 600);
+    EXPECT_TRUE(app::is_very_long_run(run));
+    run.m_activities[0].m_duration = util::Duration::from_seconds(2 * 3600 + 50 * 60);
+    EXPECT_FALSE(app::is_very_long_run(run));
+    run.m_activities[0].m_duration = util::Duration::from_seconds(3 * 3600);
+    EXPECT_FALSE(app::is_very_long_run(run));  // more than three hours, not exactly
+}
+
+TEST(WorkoutRowText, writesTheShortestFloatText) {
+    model::Workout w;
+    model::Activity a;
+    a.m_distance = 25;
+    a.m_num_reps = 1;
+    a.m_distance_covered = 12;
+    w.m_activities = {a, a};
+    w.m_activities[1].m_distance_covered = 0;
+    w.m_activities[1].m_distance = 9975;
+    EXPECT_EQ(app::workout_distance_text(w), "Planned: 10000m / Completed: 12m");
+}
+
+}  // namespace
