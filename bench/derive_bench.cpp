@@ -73,10 +73,11 @@ void BM_WholeDerivation(benchmark::State& state) {
             text_length += calculators::format_sport_volumes(blocks).size();
             for (const auto& [block, entries] : blocks) text_length += calculators::format_sport_volumes(entries).size();
         }
-        for (const auto& rows : {calculators::build_block_summaries(plan),
-                                 calculators::build_completed_block_summaries(plan),
-                                 calculators::build_not_completed_block_summaries(plan)})
-            for (const auto& row : rows) text_length += row.sport_distances().size();
+        const auto all = calculators::build_block_summaries(plan);
+        const auto completed = calculators::build_completed_block_summaries(plan);
+        const auto not_completed = calculators::build_not_completed_block_summaries(plan);
+        for (const auto* rows : {&all, &completed, &not_completed})
+            for (const auto& row : *rows) text_length += row.sport_distances().size();
         benchmark::DoNotOptimize(spans);
         benchmark::DoNotOptimize(order);
         benchmark::DoNotOptimize(text_length);

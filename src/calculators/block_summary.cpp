@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -93,17 +94,32 @@ std::vector<BlockSummaryRow> build_rows(const model::Plan& plan, CountedWorkouts
     return rows;
 }
 
+// Parts joined by ", ", written straight into one buffer: these lines are
+// rebuilt for every block on every redraw.
+class CommaList {
+public:
+    template <class... Args>
+    void add(fmt::format_string<Args...> format, Args&&... args) {
+        if (m_buffer.size() != 0) m_buffer.append(std::string_view(", "));
+        fmt::format_to(fmt::appender(m_buffer), format, std::forward<Args>(args)...);
+    }
+    bool empty() const { return m_buffer.size() == 0; }
+    std::string str() const { return fmt::to_string(m_buffer); }
+
+private:
+    fmt::memory_buffer m_buffer;
+};
+
 }  // namespace
 
 std::string BlockSummaryRow::sport_distances() const {
-    std::vector<std::string> parts;
-    if (run_distance) parts.push_back(fmt::format("Running: {} m", *run_distance));
-    if (bike_distance) parts.push_back(fmt::format("Biking: {} m", *bike_distance));
-    if (swim_distance) parts.push_back(fmt::format("Swimming: {} m", *swim_distance));
+    CommaList text;
+    if (run_distance) text.add("Running: {} m", *run_distance);
+    if (bike_distance) text.add("Biking: {} m", *bike_distance);
+    if (swim_distance) text.add("Swimming: {} m", *swim_distance);
     // The map is keyed by the enumeration, so it walks in declaration order.
-    for (const auto& [type, time] : other_sports)
-        parts.push_back(fmt::format("{}: {}", model::display_text(type), format_clock_text(time)));
-    return fmt::format("{}", fmt::join(parts, ", "));
+    for (const auto& [type, time] : other_sports) text.add("{}: {}", model::display_text(type), format_clock_text(time));
+    return text.str();
 }
 
 std::vector<BlockSummaryRow> build_block_summaries(const model::Plan& plan) {
@@ -128,12 +144,12 @@ void SportVolumes::add(const model::Workout& workout) {
 }
 
 std::string format_sport_volumes(const SportVolumes& volumes) {
-    std::vector<std::string> parts;
-    if (volumes.run != 0) parts.push_back(fmt::format("Run: {} m", volumes.run));
-    if (volumes.bike != 0) parts.push_back(fmt::format("Bike: {} m", volumes.bike));
-    if (volumes.swim != 0) parts.push_back(fmt::format("Swim: {} m", volumes.swim));
-    if (parts.empty()) return "No run, bike, or swim volume";
-    return fmt::format("{}", fmt::join(parts, ", "));
+    CommaList text;
+    if (volumes.run != 0) text.add("Run: {} m", volumes.run);
+    if (volumes.bike != 0) text.add("Bike: {} m", volumes.bike);
+    if (volumes.swim != 0) text.add("Swim: {} m", volumes.swim);
+    if (text.empty()) return "No run, bike, or swim volume";
+    return text.str();
 }
 
 std::string format_sport_volumes(std::span<const WorkoutEntry> workouts) {
