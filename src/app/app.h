@@ -16,6 +16,8 @@
 #include "app/platform.h"
 #include "app/task.h"
 #include "app/window.h"
+#include "calculators/plan_filter.h"
+#include "io/plan_export.h"
 #include "model/plan.h"
 #include "model/settings.h"
 
@@ -74,8 +76,12 @@ struct PlanTableState {
     std::map<std::size_t, bool> open_date_pickers;
 };
 
+struct FilterState {
+    // What the plan table shows; never saved.
+    calculators::PlanFilter plan_filter;
+};
+
 // Groups whose features have not landed yet; each grows with its feature.
-struct FilterState {};
 struct WorkoutDialogsState {};
 struct CompetitionsState {};
 struct ImportAndGarminState {
@@ -170,6 +176,32 @@ private:
     Task on(const msg::ShowPlanEndDatePicker&);
     Task on(const msg::CancelPlanEndDatePicker&);
     Task on(const msg::SubmitPlanEndDate&);
+    // update_exports.cpp
+    Task on(const msg::ExportGarminWorkouts&);
+    Task on(const msg::ExportHtml&);
+    Task on(const msg::ExportCalendar&);
+    // The save dialog and the report shared by the single-file exports.
+    Task export_plan_file(const io::PlanExportFormat& format);
+    // update_plan_table.cpp
+    Task on(const msg::PeriodCollapsedChanged&);
+    Task on(const msg::BlockCollapsedChanged&);
+    Task on(const msg::BlockStatusChanged&);
+    Task on(const msg::ShowWorkoutDatePicker&);
+    Task on(const msg::CancelWorkoutDatePicker&);
+    Task on(const msg::SubmitWorkoutDate&);
+    Task on(const msg::WorkoutSessionSlotChanged&);
+    Task on(const msg::WorkoutNotesChanged&);
+    Task on(const msg::WorkoutAvgHeartRateChanged&);
+    Task on(const msg::DeleteWorkout&);
+    Task on(const msg::ActivityRepsCompletedChanged&);
+    Task on(const msg::ActivityTimeNeededChanged&);
+    Task on(const msg::ActivityDistanceCoveredChanged&);
+    Task on(const msg::ActivityPaceAchievedChanged&);
+    // The workout or activity an in-place edit names, or nullptr when no plan
+    // is open or the index is out of range.
+    const model::Workout* table_workout(std::size_t workout) const;
+    const model::Activity* table_activity(std::size_t workout, std::size_t activity) const;
+    model::Activity& edit_table_activity(std::size_t workout, std::size_t activity);
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);
