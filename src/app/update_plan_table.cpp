@@ -1,0 +1,141 @@
+#include <charconv>
+#include <string_view>
+
+#include "app/app.h"
+#include "calculators/duration_text.h"
+#include "util/text.h"
+
+namespace app {
+namespace {
+
+// The whole text as an unsigned decimal number, or nothing.
+template <class Unsigned>
+std::optional<Unsigned> parse_unsigned(std::string_view text) {
+    Unsigned value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+const model::Workout* App::table_workout(std::size_t workout) const {
+    if (!plan.current || workout >= plan.current->m_workouts.size()) return nullptr;
+    return &*plan.current->m_workouts[workout];
+}
+
+const model::Activity* App::table_activity(std::size_t workout, std::size_t activity) const {
+    const model::Workout* found = table_workout(workout);
+    if (!found || activity >= found->m_activities.size()) return nullptr;
+    return &found->m_activities[activity];
+}
+
+model::Activity& App::edit_table_activity(std::size_t workout, std::size_t activity) {
+    return plan.current->m_workouts[workout].edit().m_activities[activity];
+}
+
+Task App::on(const msg::PeriodCollapsedChanged& m) {
+    if (m.collapsed)
+        plan_table.collapsed_periods.insert(m.period);
+    else
+        plan_table.collapsed_periods.erase(m.period);
+    return {};
+}
+
+Task App::on(const msg::BlockCollapsedChanged& m) {
+    if (m.collapsed)
+        plan_table.collapsed_blocks.insert({m.period, m.block});
+    else
+        plan_table.collapsed_blocks.erase({m.period, m.block});
+    return {};
+}
+
+Task App::on(const msg::BlockStatusChanged& m) {
+    if (plan.current) plan.current->set_block_status(m.period, m.block, m.status);
+    return {};
+}
+
+Task App::on(const msg::ShowWorkoutDatePicker& m) {
+    if (table_workout(m.workout)) plan_table.open_date_pickers[m.workout] = true;
+    return {};
+}
+
+Task App::on(const msg::CancelWorkoutDatePicker& m) {
+    plan_table.open_date_pickers.erase(m.workout);
+    return {};
+}
+
+Task App::on(const msg::SubmitWorkoutDate& m) {
+    if (table_workout(m.workout)) plan.current->m_workouts[m.workout].edit().m_planned_date = m.date;
+    plan_table.open_date_pickers.erase(m.workout);
+    return {};
+}
+
+Task App::on(const msg::WorkoutSessionSlotChanged& m) {
+    const model::Workout* workout = table_workout(m.workout);
+    // A slot means nothing without a day to place it on.
+    if (workout && workout->m_planned_date && workout->m_session_slot != m.slot)
+        plan.current->m_workouts[m.workout].edit().m_session_slot = m.slot;
+    return {};
+}
+
+Task App::on(const msg::WorkoutNotesChanged& m) {
+    const model::Workout* workout = table_workout(m.workout);
+    if (workout && workout->m_notes != m.text) plan.current->m_workouts[m.workout].edit().m_notes = m.text;
+    return {};
+}
+
+Task App::on(const msg::WorkoutAvgHeartRateChanged& m) {
+    const model::Workout* workout = table_workout(m.workout);
+    if (!workout) return {};
+    const std::string_view text = util::trim(m.text);
+    std::optional<std::uint32_t> rate;
+    if (!text.empty()) {
+        rate = parse_unsigned<std::uint32_t>(text);
+        // Anything but digits is refused; the field then shows the stored value again.
+        if (!rate) return {};
+    }
+    if (workout->m_avg_heart_rate != rate) plan.current->m_workouts[m.workout].edit().m_avg_heart_rate = rate;
+    return {};
+}
+
+Task App::on(const msg::DeleteWorkout& m) {
+    if (!table_workout(m.workout)) return {};
+    auto& workouts = plan.current->m_workouts;
+    workouts.erase(workouts.begin() + static_cast<std::ptrdiff_t>(m.workout));
+    // The pickers are keyed by index, and every index after the deleted one moved.
+    plan_table.open_date_pickers.clear();
+    return show_toast("Workout deleted. Press Ctrl+Z to undo");
+}
+
+Task App::on(const msg::ActivityRepsCompletedChanged& m) {
+    const model::Activity* activity = table_activity(m.workout, m.activity);
+    if (activity && activity->m_num_reps_completed != m.value)
+        edit_table_activity(m.workout, m.activity).m_num_reps_completed = m.value;
+    return {};
+}
+
+Task App::on(const msg::ActivityTimeNeededChanged& m) {
+    const model::Activity* activity = table_activity(m.workout, m.activity);
+    const util::Duration time = calculators::parse_duration_string(m.text);
+    if (activity && activity->m_time_needed != time) edit_table_activity(m.workout, m.activity).m_time_needed = time;
+    return {};
+}
+
+Task App::on(const msg::ActivityDistanceCoveredChanged& m) {
+    const model::Activity* activity = table_activity(m.workout, m.activity);
+    const auto distance = parse_unsigned<std::uint64_t>(m.text);
+    if (activity && distance && activity->m_distance_covered != *distance)
+        edit_table_activity(m.workout, m.activity).m_distance_covered = *distance;
+    return {};
+}
+
+Task App::on(const msg::ActivityPaceAchievedChanged& m) {
+    const model::Activity* activity = table_activity(m.workout, m.activity);
+    const util::Duration pace = calculators::parse_pace_to_duration(m.text);
+    if (activity && activity->m_pace_achieved != pace)
+        edit_table_activity(m.workout, m.activity).m_pace_achieved = pace;
+    return {};
+}
+
+}  // namespace app
