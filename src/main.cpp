@@ -1,12 +1,17 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+#include "app/app.h"
 #include "app/args.h"
-#include "io/plan_file.h"
-#include "io/settings_file.h"
-#include "model/settings.h"
+#include "gui/qt_platform.h"
+#include "gui/runtime.h"
 #include "util/logging.h"
 
 namespace {
@@ -35,6 +40,34 @@ int parse_command_line(int argc, char** argv, app::Args& args) {
     return -1;
 }
 
+// The toolkit's own diagnostics are not the program's log.
+void drop_toolkit_messages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+bool has_display() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+int run_gui(int argc, char** argv, const app::Args& args) {
+    // Without a display Qt would abort; say why and fail instead.
+    if (!has_display()) {
+        std::fprintf(stderr, "Failed to start the GUI: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return 1;
+    }
+    qInstallMessageHandler(drop_toolkit_messages);
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font = QApplication::font();
+    font.setPixelSize(16);
+    QApplication::setFont(font);
+
+    auto booted = app::App::boot(args, gui::qt_platform());
+    gui::Runtime runtime(std::move(booted.app));
+    runtime.start(std::move(booted.task));
+    return application.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,22 +82,6 @@ int main(int argc, char** argv) {
     log.debug("Parsed command line parameters: Args {{ plan: {}, user: {}, settings: {}, model: {} }}",
               describe(args.plan), describe(args.user), describe(args.settings), describe(args.model));
 
-    model::Settings settings;
-    const std::string settings_path = args.settings.value_or(app::kDefaultSettingsPath);
-    auto loaded = io::load_settings(settings_path);
-    if (loaded.result) {
-        settings = *loaded.result;
-        log.debug("Settings file successfully loaded!");
-    } else if (loaded.failure == io::LoadFailure::NotFound) {
-        log.error("Could not find settings file!");
-    } else {
-        log.error("Could not load settings file!");
-    }
-
-    if (args.plan) {
-        auto plan = io::load_plan_from_json(*args.plan);
-        if (!plan) log.warn("Failed to load plan from {}: {}", *args.plan, plan.message());
-        else log.info("Plan \"{}\" has {} workouts.", plan->m_name, plan->m_workouts.size());
-    }
-    return 0;
+    log.debug("Launching the app.");
+    return run_gui(argc, argv, args);
 }

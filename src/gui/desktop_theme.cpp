@@ -1,0 +1,79 @@
+#include "gui/desktop_theme.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+
+#include "util/logging.h"
+
+namespace gui {
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kNamespace = QStringLiteral("org.freedesktop.appearance");
+const QString kKey = QStringLiteral("color-scheme");
+
+// Older portals answer Read with a variant inside a variant.
+QVariant unwrap(QVariant value) {
+    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value;
+}
+
+}  // namespace
+
+std::optional<app::ThemeMode> theme_from_color_scheme(const QVariant& value) {
+    bool ok = false;
+    const uint scheme = unwrap(value).toUInt(&ok);
+    if (!ok) return std::nullopt;
+    if (scheme == 1) return app::ThemeMode::Dark;
+    if (scheme == 2) return app::ThemeMode::Light;
+    return std::nullopt;
+}
+
+DesktopTheme::DesktopTheme(Report report, QObject* parent) : QObject(parent), m_report(std::move(report)) {}
+
+void DesktopTheme::query() {
+    if (!QDBusConnection::sessionBus().isConnected()) return;
+    // ReadOne is the current method; portals older than version 2 only
+    // know Read.
+    read(QStringLiteral("ReadOne"));
+}
+
+void DesktopTheme::read(const QString& method) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+    call << kNamespace << kKey;
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *finished;
+        if (reply.isError()) {
+            if (method == QStringLiteral("ReadOne") &&
+                reply.error().type() == QDBusError::UnknownMethod) {
+                read(QStringLiteral("Read"));
+                return;
+            }
+            util::logger("pacewright::gui").debug("No desktop colour preference: {}",
+                                                  reply.error().message().toStdString());
+            return;
+        }
+        m_report(theme_from_color_scheme(reply.value().variant()));
+    });
+}
+
+void DesktopTheme::watch() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                SLOT(on_setting_changed(QString, QString, QDBusVariant)));
+}
+
+void DesktopTheme::on_setting_changed(const QString& name_space, const QString& key, const QDBusVariant& value) {
+    if (name_space == kNamespace && key == kKey) m_report(theme_from_color_scheme(value.variant()));
+}
+
+}  // namespace gui

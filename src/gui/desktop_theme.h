@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QObject>
+#include <QVariant>
+
+#include "app/window.h"
+
+class QDBusVariant;
+
+namespace gui {
+
+// The desktop's light or dark preference as the desktop portal's settings
+// service reports it: 1 prefers dark, 2 prefers light, anything else (0 is
+// "no preference") states none.
+std::optional<app::ThemeMode> theme_from_color_scheme(const QVariant& value);
+
+// Reads the preference once and reports every later change. Without a
+// session bus or a portal nothing is ever reported, and the theme stays as
+// it is.
+class DesktopTheme final : public QObject {
+    Q_OBJECT
+public:
+    using Report = std::function<void(std::optional<app::ThemeMode>)>;
+    explicit DesktopTheme(Report report, QObject* parent = nullptr);
+
+    void query();
+    void watch();
+
+private slots:
+    void on_setting_changed(const QString& name_space, const QString& key, const QDBusVariant& value);
+
+private:
+    void read(const QString& method);
+    Report m_report;
+};
+
+}  // namespace gui

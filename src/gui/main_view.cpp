@@ -1,0 +1,194 @@
+#include "gui/main_view.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include "gui/app_icon.h"
+#include "gui/date_picker_button.h"
+#include "gui/layout.h"
+#include "gui/modal_layer.h"
+#include "gui/render_helpers.h"
+
+namespace gui {
+namespace {
+
+constexpr int kEmptyStateIconPixels = 96;
+
+QLabel* label_at(const QString& text, int pixels) {
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+MainView::MainView(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_base = new QWidget;
+    outer->addWidget(m_base);
+    auto* column = new QVBoxLayout(m_base);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(build_header());
+    column->addWidget(build_content(), 1);
+    column->addWidget(build_toast_line());
+    m_modal_layer = new ModalLayer(this);
+}
+
+QWidget* MainView::build_header() {
+    auto* header = new QWidget;
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(20, 20, 20, 0);
+    column->setSpacing(10);
+    auto* menu_bar = new QWidget;
+    m_menu_bar_host = new QVBoxLayout(menu_bar);
+    m_menu_bar_host->setContentsMargins(0, 0, 0, 0);
+    auto* toolbar = new QWidget;
+    m_toolbar_host = new QVBoxLayout(toolbar);
+    m_toolbar_host->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(menu_bar);
+    column->addWidget(layout::horizontal_rule());
+    column->addWidget(toolbar);
+    return header;
+}
+
+QWidget* MainView::build_content() {
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(10);
+    m_empty_state = build_empty_state();
+    m_plan_view = build_plan_view();
+    column->addWidget(m_empty_state);
+    column->addWidget(m_plan_view, 1);
+    m_plan_view->hide();
+
+    auto* padded = new QWidget;
+    auto* padding = new QVBoxLayout(padded);
+    padding->setContentsMargins(20, 10, 20, 20);
+    padding->addWidget(inner);
+
+    auto* scroller = new QScrollArea;
+    scroller->setWidget(padded);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    return scroller;
+}
+
+QWidget* MainView::build_empty_state() {
+    auto* icon = new QLabel;
+    icon->setPixmap(app_icon_pixmap(kEmptyStateIconPixels));
+    icon->setFixedSize(kEmptyStateIconPixels, kEmptyStateIconPixels);
+    QLabel* hint = layout::hint_text(QStringLiteral(
+        "Create a plan with File › New Plan (Shift+Ctrl+N) or open one with File › Open Plan (Ctrl+O)"));
+
+    auto* empty = new QWidget;
+    auto* column = new QVBoxLayout(empty);
+    column->setContentsMargins(0, 80, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    column->addWidget(label_at(QStringLiteral("No Plan Open"), 20), 0, Qt::AlignHCenter);
+    column->addWidget(hint, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return empty;
+}
+
+QWidget* MainView::build_plan_view() {
+    m_plan_name = new QLineEdit;
+    m_plan_name->setPlaceholderText(QStringLiteral("New Plan Name"));
+    // textEdited, not textChanged: only the user's typing is a change.
+    connect(m_plan_name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_dispatch(msg::PlanNameChanged{text.toStdString()}); });
+    auto* name_row = new QWidget;
+    auto* name_layout = new QHBoxLayout(name_row);
+    name_layout->setContentsMargins(0, 0, 0, 0);
+    name_layout->setSpacing(10);
+    name_layout->addWidget(label_at(QStringLiteral("Plan Name:"), 16));
+    name_layout->addWidget(m_plan_name, 1);
+
+    m_start_date = new DatePickerButton(m_dispatch, msg::ShowPlanStartDatePicker{}, msg::CancelPlanStartDatePicker{},
+                                        [](util::Date date) { return app::Message(msg::SubmitPlanStartDate{date}); });
+    m_end_date = new DatePickerButton(m_dispatch, msg::ShowPlanEndDatePicker{}, msg::CancelPlanEndDatePicker{},
+                                      [](util::Date date) { return app::Message(msg::SubmitPlanEndDate{date}); });
+    auto* dates_row = new QWidget;
+    auto* dates_layout = new QHBoxLayout(dates_row);
+    dates_layout->setContentsMargins(0, 0, 0, 0);
+    dates_layout->setSpacing(10);
+    dates_layout->addWidget(label_at(QStringLiteral("Start Date:"), 16), 0, Qt::AlignVCenter);
+    dates_layout->addWidget(m_start_date, 0, Qt::AlignVCenter);
+    dates_layout->addWidget(label_at(QStringLiteral("End Date:"), 16), 0, Qt::AlignVCenter);
+    dates_layout->addWidget(m_end_date, 0, Qt::AlignVCenter);
+    dates_layout->addStretch(1);
+
+    // The plan table goes here; it takes all the height that is left.
+    auto* table_area = new QWidget;
+    m_plan_table_host = new QVBoxLayout(table_area);
+    m_plan_table_host->setContentsMargins(10, 10, 10, 10);
+
+    auto* plan_view = new QWidget;
+    auto* column = new QVBoxLayout(plan_view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(name_row);
+    column->addWidget(dates_row);
+    column->addWidget(table_area, 1);
+    return plan_view;
+}
+
+QWidget* MainView::build_toast_line() {
+    m_toast_text = new QLabel;
+    auto* bubble = new QFrame;
+    bubble->setProperty("frameStyle", "tooltip");
+    auto* bubble_layout = new QHBoxLayout(bubble);
+    bubble_layout->setContentsMargins(16, 8, 16, 8);
+    bubble_layout->addWidget(m_toast_text);
+
+    m_toast_line = new QWidget;
+    auto* line = new QHBoxLayout(m_toast_line);
+    line->setContentsMargins(10, 10, 10, 10);
+    line->addWidget(bubble, 0, Qt::AlignHCenter);
+    m_toast_line->hide();
+    return m_toast_line;
+}
+
+void MainView::render(const app::App& app) {
+    const auto& plan = app.plan.current;
+    set_visible(m_empty_state, !plan);
+    set_visible(m_plan_view, plan.has_value());
+    if (plan) {
+        set_text(m_plan_name, qt_text(app.plan.name_text));
+        m_start_date->render(plan->m_start, app.plan.start_picker_open);
+        m_end_date->render(plan->m_end, app.plan.end_picker_open);
+    } else {
+        m_start_date->render(util::make_date(1970, 1, 1), false);
+        m_end_date->render(util::make_date(1970, 1, 1), false);
+    }
+
+    const auto& toast = app.feedback.toast_text;
+    if (toast) set_text(m_toast_text, qt_text(*toast));
+    set_visible(m_toast_line, toast.has_value());
+
+    render_dialog(app);
+}
+
+void MainView::render_dialog(const app::App& app) {
+    const auto& modal = app.dialog.modal;
+    if (modal != m_shown_modal) {
+        m_shown_modal = modal;
+        m_dialog = modal ? build_dialog(*modal, app, m_dispatch) : DialogView{};
+        // Everything beneath an open dialog is out of reach, the keyboard
+        // included: typing must not land in a field the dim layer covers.
+        set_enabled(m_base, !modal);
+        m_modal_layer->show_dialog(modal ? (m_dialog.widget ? m_dialog.widget : new QWidget) : nullptr);
+        return;
+    }
+    if (m_dialog.render) m_dialog.render(app);
+}
+
+}  // namespace gui

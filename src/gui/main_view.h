@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include <QWidget>
+
+#include "app/app.h"
+#include "app/modal.h"
+#include "gui/dialogs.h"
+#include "gui/dispatch.h"
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace gui {
+
+class DatePickerButton;
+class ModalLayer;
+
+// The main window's content, top to bottom: the header block (menu bar and
+// toolbar hosts), the scrolling content (the empty state, or the plan header
+// above the plan table), the toast line, and the dialog layer over all of it.
+class MainView final : public QWidget {
+public:
+    explicit MainView(Dispatch dispatch);
+
+    void render(const app::App& app);
+
+    // Where the menu bar, the toolbar and the plan table go.
+    QVBoxLayout* menu_bar_host() const { return m_menu_bar_host; }
+    QVBoxLayout* toolbar_host() const { return m_toolbar_host; }
+    QVBoxLayout* plan_table_host() const { return m_plan_table_host; }
+
+    QWidget* base() const { return m_base; }
+    ModalLayer* modal_layer() const { return m_modal_layer; }
+    QLineEdit* plan_name_field() const { return m_plan_name; }
+    DatePickerButton* start_date_button() const { return m_start_date; }
+    DatePickerButton* end_date_button() const { return m_end_date; }
+    QLabel* toast_label() const { return m_toast_text; }
+    QWidget* empty_state() const { return m_empty_state; }
+    QWidget* plan_view() const { return m_plan_view; }
+
+private:
+    QWidget* build_header();
+    QWidget* build_content();
+    QWidget* build_empty_state();
+    QWidget* build_plan_view();
+    QWidget* build_toast_line();
+    void render_dialog(const app::App& app);
+
+    Dispatch m_dispatch;
+    QWidget* m_base = nullptr;
+    QVBoxLayout* m_menu_bar_host = nullptr;
+    QVBoxLayout* m_toolbar_host = nullptr;
+    QVBoxLayout* m_plan_table_host = nullptr;
+    QWidget* m_empty_state = nullptr;
+    QWidget* m_plan_view = nullptr;
+    QLineEdit* m_plan_name = nullptr;
+    DatePickerButton* m_start_date = nullptr;
+    DatePickerButton* m_end_date = nullptr;
+    QWidget* m_toast_line = nullptr;
+    QLabel* m_toast_text = nullptr;
+    ModalLayer* m_modal_layer = nullptr;
+    std::optional<app::Modal> m_shown_modal;
+    DialogView m_dialog;
+};
+
+}  // namespace gui

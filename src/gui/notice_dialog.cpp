@@ -1,0 +1,23 @@
+#include <QLabel>
+
+#include "gui/dialogs.h"
+#include "gui/layout.h"
+#include "gui/render_helpers.h"
+
+namespace gui {
+
+DialogView notice_dialog(const app::App& app, const Dispatch& dispatch) {
+    QWidget* header = layout::dialog_header({}, {}, msg::CloseModal{}, dispatch);
+    auto* title = header->findChild<QLabel*>();
+    QLabel* text = layout::plain_text({});
+    text->setWordWrap(true);
+    QWidget* frame = layout::dialog(layout::DialogSize::Small, header, text);
+    DialogView view{frame, [title, text](const app::App& state) {
+                        set_text(title, qt_text(state.feedback.notice_title));
+                        set_text(text, qt_text(state.feedback.notice_text));
+                    }};
+    view.render(app);
+    return view;
+}
+
+}  // namespace gui

@@ -1,0 +1,187 @@
+#include "gui/plan_table/activity_row.h"
+
+#include <fmt/format.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "calculators/duration_text.h"
+#include "gui/layout.h"
+#include "gui/plan_table/quiet_wheel.h"
+#include "gui/plan_table/table_icons.h"
+#include "gui/render_helpers.h"
+#include "util/text.h"
+
+namespace gui::plan_table {
+namespace {
+
+constexpr int kIndent = 44;
+constexpr int kSymbolPixels = 16;
+constexpr int kClockInputWidth = 52;
+
+// A fixed-width cell around one widget.
+QWidget* cell(QWidget* child, int width, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* widget = new QWidget;
+    widget->setFixedWidth(width);
+    auto* row = new QHBoxLayout(widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(child, 1, alignment);
+    return widget;
+}
+
+QWidget* space(int width) {
+    auto* widget = new QWidget;
+    widget->setFixedWidth(width);
+    return widget;
+}
+
+QWidget* strip(const std::vector<QWidget*>& children, int spacing, int width = 0) {
+    auto* widget = new QWidget;
+    if (width > 0) widget->setFixedWidth(width);
+    auto* row = new QHBoxLayout(widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    for (QWidget* child : children) row->addWidget(child, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    return widget;
+}
+
+QSpinBox* number_input(int maximum, int width) {
+    auto* input = new QuietWheel<QSpinBox>;
+    input->setRange(0, maximum);
+    input->setFixedWidth(width);
+    return input;
+}
+
+void set_value(QSpinBox* input, std::int64_t value) {
+    const int shown = static_cast<int>(std::clamp<std::int64_t>(value, input->minimum(), input->maximum()));
+    if (input->value() == shown) return;
+    const QSignalBlocker blocker(input);
+    input->setValue(shown);
+}
+
+QString clock_text(util::Duration duration) { return qt_text(calculators::format_duration(duration)); }
+
+}  // namespace
+
+std::array<std::int64_t, 3> clock_parts(util::Duration duration) {
+    const std::int64_t total = std::max<std::int64_t>(duration.whole_seconds(), 0);
+    return {total / 3600, total % 3600 / 60, total % 60};
+}
+
+ActivityRow::ActivityRow(Dispatch dispatch, QWidget* parent) : RowWidget(parent), m_dispatch(std::move(dispatch)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kIndent, 2, 20, 2);
+    column->setSpacing(0);
+    // Between activities of different parts: a rule with 7 px on each side.
+    m_separator = new QWidget;
+    auto* separator = new QVBoxLayout(m_separator);
+    separator->setContentsMargins(0, 7, 0, 7);
+    separator->addWidget(layout::horizontal_rule());
+    column->addWidget(m_separator);
+    column->addWidget(strip({build_planned_group(), build_completed_group()}, 24));
+    column->addStretch(1);
+}
+
+QWidget* ActivityRow::build_planned_group() {
+    m_intensity = new QLabel;
+    m_duration = new QLabel;
+    m_reps = new QLabel;
+    m_distance = new QLabel;
+    m_target_pace = new QLabel;
+    m_planned_distance = strip({cell(m_reps, 30, Qt::AlignRight | Qt::AlignVCenter), space(8),
+                                sized_label(QStringLiteral("x"), kSymbolPixels), space(8), cell(m_distance, 60),
+                                sized_label(QStringLiteral("@"), kSymbolPixels), space(8), cell(m_target_pace, 100)},
+                               0, 246);
+    m_no_planned_distance = space(246);
+    return strip({cell(m_intensity, 30), space(14), cell(m_duration, 80, Qt::AlignRight | Qt::AlignVCenter), space(14),
+                  m_planned_distance, m_no_planned_distance},
+                 0);
+}
+
+QWidget* ActivityRow::build_completed_group() {
+    m_time = {number_input(99, kClockInputWidth), number_input(59, kClockInputWidth),
+              number_input(59, kClockInputWidth)};
+    for (std::size_t part = 0; part < m_time.size(); ++part)
+        connect(m_time[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_time(part, value); });
+    QWidget* time = strip({m_time[0], new QLabel(QStringLiteral(":")), m_time[1], new QLabel(QStringLiteral(":")),
+                           m_time[2]},
+                          2);
+    m_no_completed_distance = space(300);
+    return strip({time, space(14), space(14), build_completed_distance(), m_no_completed_distance}, 0);
+}
+
+QWidget* ActivityRow::build_completed_distance() {
+    m_reps_completed = number_input(1000, 60);
+    connect(m_reps_completed, &QSpinBox::valueChanged, this, [this](int value) {
+        m_dispatch(msg::ActivityRepsCompletedChanged{m_row.workout, m_row.activity, static_cast<std::uint32_t>(value)});
+    });
+    m_distance_covered = new QLineEdit;
+    m_distance_covered->setPlaceholderText(QStringLiteral("Meters"));
+    m_distance_covered->setFixedWidth(80);
+    connect(m_distance_covered, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_dispatch(msg::ActivityDistanceCoveredChanged{m_row.workout, m_row.activity, text.toStdString()});
+    });
+    m_pace = {number_input(59, kClockInputWidth), number_input(59, kClockInputWidth)};
+    for (std::size_t part = 0; part < m_pace.size(); ++part)
+        connect(m_pace[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_pace(part, value); });
+    QWidget* pace = strip({m_pace[0], new QLabel(QStringLiteral(":")), m_pace[1]}, 2);
+    m_completed_distance =
+        strip({cell(m_reps_completed, 64), space(8), sized_label(QStringLiteral("x"), kSymbolPixels), space(8),
+               cell(m_distance_covered, 84), space(8), sized_label(QStringLiteral("@"), kSymbolPixels), space(8),
+               pace},
+              0);
+    return m_completed_distance;
+}
+
+// Each part is sent together with the two stored parts it leaves alone.
+void ActivityRow::send_time(std::size_t changed_part, int value) {
+    auto parts = clock_parts(m_row.activity_value().m_time_needed);
+    parts[changed_part] = value;
+    m_dispatch(msg::ActivityTimeNeededChanged{m_row.workout, m_row.activity,
+                                              fmt::format("{}:{:02}:{:02}", parts[0], parts[1], parts[2])});
+}
+
+void ActivityRow::send_pace(std::size_t changed_part, int value) {
+    auto parts = clock_parts(m_row.activity_value().m_pace_achieved);
+    parts[changed_part + 1] = value;  // the hours of a pace stay as they are
+    m_dispatch(msg::ActivityPaceAchievedChanged{m_row.workout, m_row.activity,
+                                                fmt::format("{}:{:02}:{:02}", parts[0], parts[1], parts[2])});
+}
+
+void ActivityRow::render(const app::PlanTableRow& row) {
+    m_row = row;
+    const model::Activity& activity = row.activity_value();
+    set_visible(m_separator, row.separator_above);
+
+    const QColor text_colour = palette().color(QPalette::Text);
+    const QPixmap intensity = tinted_icon(intensity_icon(activity.m_intensity), 24, text_colour);
+    if (m_intensity->pixmap().cacheKey() != intensity.cacheKey()) m_intensity->setPixmap(intensity);
+    set_text(m_duration, clock_text(activity.m_duration));
+
+    const bool has_distance = activity.m_distance != 0;
+    set_visible(m_planned_distance, has_distance);
+    set_visible(m_no_planned_distance, !has_distance);
+    set_visible(m_completed_distance, has_distance);
+    set_visible(m_no_completed_distance, !has_distance);
+    set_text(m_reps, QString::number(activity.m_num_reps));
+    set_text(m_distance, QString::number(activity.m_distance));
+    set_text(m_target_pace, clock_text(activity.m_target_pace));
+
+    const auto time = clock_parts(activity.m_time_needed);
+    for (std::size_t part = 0; part < m_time.size(); ++part) set_value(m_time[part], time[part]);
+    set_value(m_reps_completed, activity.m_num_reps_completed);
+    set_text(m_distance_covered, QString::number(activity.m_distance_covered));
+    const auto pace = clock_parts(activity.m_pace_achieved);
+    set_value(m_pace[0], pace[1]);
+    set_value(m_pace[1], pace[2]);
+
+    const std::string_view notes = util::trim(activity.m_notes);
+    const QString tooltip = notes.empty() ? QString() : qt_text(std::string(notes));
+    if (toolTip() != tooltip) setToolTip(tooltip);
+}
+
+}  // namespace gui::plan_table

@@ -1,0 +1,39 @@
+#include "gui/plan_table/plan_table_delegate.h"
+
+#include <memory>
+
+#include "gui/plan_table/plan_table_model.h"
+#include "gui/plan_table/row_widget.h"
+
+namespace gui::plan_table {
+
+PlanTableDelegate::PlanTableDelegate(const PlanTableModel& model, Dispatch dispatch, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model), m_dispatch(std::move(dispatch)) {}
+
+QWidget* PlanTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    return make_row_widget(m_model.row_at(index.row()), m_dispatch, parent);
+}
+
+void PlanTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (index.row() < m_model.size()) static_cast<RowWidget*>(editor)->render(m_model.row_at(index.row()));
+}
+
+void PlanTableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}
+
+QSize PlanTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const app::PlanTableRow& row = m_model.row_at(index.row());
+    const Shape shape{static_cast<int>(row.kind), row.heart_rate_row, row.separator_above, row.gap_below};
+    auto found = m_heights.find(shape);
+    if (found == m_heights.end()) {
+        const std::unique_ptr<RowWidget> sample(make_row_widget(row, m_dispatch, nullptr));
+        // The gap that ends a workout entry is empty space under the row.
+        const int gap = row.gap_below ? 10 : 0;
+        found = m_heights.emplace(shape, sample->sizeHint().height() + gap).first;
+    }
+    return {option.rect.width(), found->second};
+}
+
+}  // namespace gui::plan_table

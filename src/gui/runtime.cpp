@@ -1,0 +1,193 @@
+#include "gui/runtime.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "gui/shortcuts.h"
+#include "gui/theme.h"
+#include "gui/top_level_window.h"
+
+namespace gui {
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+// The next or previous widget that takes focus by Tab in the focused window.
+void move_focus(bool forward) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from) from = QApplication::activeWindow();
+    if (!from) return;
+    QWidget* window = from->window();
+    QWidget* candidate = from;
+    do {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate->window() == window && (candidate->focusPolicy() & Qt::TabFocus) &&
+            candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    } while (candidate != from);
+}
+
+}  // namespace
+
+Runtime::Runtime(app::App app)
+    : m_app(std::move(app)),
+      m_desktop_theme([this](std::optional<app::ThemeMode> mode) { dispatch(msg::SystemThemeChanged{mode}); }) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+    apply_theme();
+}
+
+Runtime::~Runtime() {
+    qApp->removeEventFilter(this);
+    // Jobs report back through this object; let them finish first.
+    QThreadPool::globalInstance()->waitForDone();
+    for (auto& [id, window] : m_windows) delete window.data();
+}
+
+void Runtime::start(app::Task boot_task) {
+    m_desktop_theme.watch();
+    execute(boot_task);
+    render_all();
+}
+
+Dispatch Runtime::dispatcher() {
+    return [this](app::Message message) { dispatch(std::move(message)); };
+}
+
+void Runtime::dispatch(app::Message message) {
+    QMetaObject::invokeMethod(
+        this, [this, message = std::move(message)] { handle(message); }, Qt::QueuedConnection);
+}
+
+void Runtime::handle(const app::Message& message) {
+    if (m_exiting) return;
+    const app::Task task = m_app.update(message);
+    execute(task);
+    if (!m_exiting) render_all();
+}
+
+TopLevelWindow* Runtime::window(app::WindowId id) const {
+    const auto found = m_windows.find(id);
+    return found == m_windows.end() ? nullptr : found->second.data();
+}
+
+void Runtime::execute(const app::Task& task) {
+    for (const app::Effect& effect : task.effects) {
+        if (m_exiting) return;
+        execute(effect);
+    }
+}
+
+void Runtime::execute(const app::Effect& effect) {
+    std::visit(Overloaded{
+                   [this](const app::effect::Exit&) { exit(); },
+                   [this](const app::effect::OpenWindow& open) { open_window(open); },
+                   [this](const app::effect::CloseWindow& close) { close_window(close.window); },
+                   [this](const app::effect::FocusWindow& focus) {
+                       if (TopLevelWindow* w = window(focus.window)) {
+                           w->raise();
+                           w->activateWindow();
+                       }
+                   },
+                   [](const app::effect::FocusNextWidget&) { move_focus(true); },
+                   [](const app::effect::FocusPreviousWidget&) { move_focus(false); },
+                   [this](const app::effect::SendLater& later) {
+                       QTimer::singleShot(later.delay, this, [this, message = later.message] { handle(message); });
+                   },
+                   [this](const app::effect::RunJob& run) {
+                       QThreadPool::globalInstance()->start([this, job = run.job] {
+                           app::Message result = job();
+                           QMetaObject::invokeMethod(
+                               this, [this, result = std::move(result)] { handle(result); }, Qt::QueuedConnection);
+                       });
+                   },
+                   [this](const app::effect::QueryDesktopTheme&) { m_desktop_theme.query(); },
+               },
+               effect);
+}
+
+void Runtime::open_window(const app::effect::OpenWindow& open) {
+    auto* window = new TopLevelWindow(open.window, open.kind, dispatcher());
+    m_windows[open.window] = window;
+    window->render(m_app);
+    window->show();
+    dispatch(msg::WindowOpened{open.kind, open.window});
+}
+
+void Runtime::close_window(app::WindowId id) {
+    const auto found = m_windows.find(id);
+    if (found == m_windows.end()) return;
+    QPointer<TopLevelWindow> window = found->second;
+    m_windows.erase(found);
+    if (window) {
+        window->allow_close();
+        window->close();
+        window->deleteLater();
+    }
+    dispatch(msg::WindowClosed{id});
+}
+
+void Runtime::exit() {
+    m_exiting = true;
+    for (auto& [id, window] : m_windows) {
+        if (!window) continue;
+        window->allow_close();
+        window->close();
+        window->deleteLater();
+    }
+    m_windows.clear();
+    QCoreApplication::exit(0);
+}
+
+void Runtime::render_all() {
+    apply_theme();
+    for (auto& [id, window] : m_windows)
+        if (window) window->render(m_app);
+}
+
+// One palette and one style sheet for the whole application, so every
+// window, dialog and pop-up changes together.
+void Runtime::apply_theme() {
+    const app::ThemeMode mode = m_app.windows.theme;
+    if (m_applied_theme == mode) return;
+    m_applied_theme = mode;
+    QApplication::setPalette(qt_palette(mode));
+    qApp->setStyleSheet(style_sheet(mode));
+}
+
+TopLevelWindow* Runtime::window_of(QObject* object) const {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    QWidget* top = widget->window();
+    for (const auto& [id, window] : m_windows)
+        if (window == top) return window;
+    return nullptr;
+}
+
+// Shortcuts with Ctrl, and Tab, are the program's before any widget sees
+// them: Ctrl+Z in the plan name field undoes the plan, not just the field.
+// Enter, Escape and F1 go to the focused widget first and count as shortcuts
+// only when it leaves them (TopLevelWindow::keyPressEvent).
+bool Runtime::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool program_first = key->modifiers().testFlag(Qt::ControlModifier) || key->key() == Qt::Key_Tab ||
+                               key->key() == Qt::Key_Backtab;
+    if (!program_first) return false;
+    TopLevelWindow* window = window_of(watched);
+    if (!window) return false;
+    const auto action = recognise_shortcut(key_press_of(*key));
+    if (!action) return false;
+    dispatch(msg::KeyboardShortcut{window->id(), *action});
+    return true;
+}
+
+}  // namespace gui

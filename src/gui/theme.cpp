@@ -1,0 +1,113 @@
+#include "gui/theme.h"
+
+namespace gui {
+namespace {
+
+const ThemeColors kLight{
+    .text = QColor(0x1f, 0x1f, 0x1f),
+    .background_base = QColor(0xff, 0xff, 0xff),
+    .background_base_text = QColor(0x1f, 0x1f, 0x1f),
+    .background_weak = QColor(0xf0, 0xf0, 0xf0),
+    .background_weak_text = QColor(0x1f, 0x1f, 0x1f),
+    .background_strong = QColor(0xd6, 0xd6, 0xd6),
+    .background_strong_text = QColor(0x1f, 0x1f, 0x1f),
+    .background_stronger = QColor(0xc0, 0xc0, 0xc0),
+    .background_stronger_text = QColor(0x1f, 0x1f, 0x1f),
+    .background_strongest = QColor(0x8f, 0x8f, 0x8f),
+    .background_strongest_text = QColor(0xff, 0xff, 0xff),
+    .input = QColor(0xff, 0xff, 0xff),
+    .primary = QColor(0x3a, 0x74, 0xd8),
+    .primary_text = QColor(0xff, 0xff, 0xff),
+    .danger = QColor(0xc6, 0x28, 0x28),
+};
+
+const ThemeColors kDark{
+    .text = QColor(0xe6, 0xe6, 0xe6),
+    .background_base = QColor(0x20, 0x22, 0x25),
+    .background_base_text = QColor(0xe6, 0xe6, 0xe6),
+    .background_weak = QColor(0x2c, 0x2f, 0x33),
+    .background_weak_text = QColor(0xe6, 0xe6, 0xe6),
+    .background_strong = QColor(0x44, 0x48, 0x4e),
+    .background_strong_text = QColor(0xf2, 0xf2, 0xf2),
+    .background_stronger = QColor(0x56, 0x5b, 0x62),
+    .background_stronger_text = QColor(0xf2, 0xf2, 0xf2),
+    .background_strongest = QColor(0x7d, 0x83, 0x8b),
+    .background_strongest_text = QColor(0x10, 0x10, 0x10),
+    .input = QColor(0x2a, 0x2c, 0x30),
+    .primary = QColor(0x5b, 0x8d, 0xef),
+    .primary_text = QColor(0xff, 0xff, 0xff),
+    .danger = QColor(0xef, 0x53, 0x50),
+};
+
+QString css(const QColor& color, double opacity = 1.0) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF() * opacity);
+}
+
+}  // namespace
+
+const ThemeColors& theme_colors(app::ThemeMode mode) { return mode == app::ThemeMode::Dark ? kDark : kLight; }
+
+QPalette qt_palette(app::ThemeMode mode) {
+    const ThemeColors& c = theme_colors(mode);
+    QPalette palette;
+    palette.setColor(QPalette::Window, c.background_base);
+    palette.setColor(QPalette::WindowText, c.text);
+    palette.setColor(QPalette::Base, c.input);
+    palette.setColor(QPalette::AlternateBase, c.background_weak);
+    palette.setColor(QPalette::Text, c.text);
+    palette.setColor(QPalette::Button, c.background_weak);
+    palette.setColor(QPalette::ButtonText, c.text);
+    palette.setColor(QPalette::BrightText, c.danger);
+    palette.setColor(QPalette::ToolTipBase, c.background_strong);
+    palette.setColor(QPalette::ToolTipText, c.background_strong_text);
+    palette.setColor(QPalette::Highlight, c.primary);
+    palette.setColor(QPalette::HighlightedText, c.primary_text);
+    palette.setColor(QPalette::Link, c.primary);
+    QColor placeholder = c.text;
+    placeholder.setAlphaF(0.5);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    palette.setColor(QPalette::Light, c.background_base.lighter(120));
+    palette.setColor(QPalette::Midlight, c.background_weak);
+    palette.setColor(QPalette::Mid, c.background_strong);
+    palette.setColor(QPalette::Dark, c.background_stronger);
+    palette.setColor(QPalette::Shadow, c.background_strongest);
+    QColor disabled = c.text;
+    disabled.setAlphaF(0.45);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabled);
+    return palette;
+}
+
+QString style_sheet(app::ThemeMode mode) {
+    const ThemeColors& c = theme_colors(mode);
+    QString sheet;
+    sheet += QStringLiteral("QLabel[textRole=\"title\"] { font-size: 20px; }\n");
+    sheet += QStringLiteral("QLabel[textRole=\"section\"] { font-size: 16px; }\n");
+    sheet += QStringLiteral("QLabel[textRole=\"subheading\"] { font-size: 14px; }\n");
+    sheet += QStringLiteral("QLabel[textRole=\"error\"] { font-size: 14px; color: %1; }\n").arg(css(c.danger));
+    sheet += QStringLiteral("QLabel[textRole=\"hint\"] { font-size: 12px; color: %1; }\n")
+                 .arg(css(c.background_base_text, 0.6));
+    sheet += QStringLiteral("QFrame[frameStyle=\"dialog\"] { background: %1; color: %2; border: 1px solid %3; "
+                            "border-radius: 5px; }\n")
+                 .arg(css(c.background_base), css(c.background_base_text), css(c.background_strong));
+    sheet += QStringLiteral("QFrame[frameStyle=\"box\"] { border: 1px solid %1; border-radius: 5px; }\n")
+                 .arg(css(c.background_strong));
+    sheet += QStringLiteral("QFrame[frameStyle=\"tooltip\"] { background: %1; color: %2; border: 1px solid %3; "
+                            "border-radius: 4px; }\n")
+                 .arg(css(c.background_strong), css(c.background_strong_text), css(c.background_strongest));
+    sheet += QStringLiteral("QFrame[frameStyle=\"rule\"] { background: %1; border: none; }\n")
+                 .arg(css(c.background_strong));
+    sheet += QStringLiteral("QPushButton[buttonStyle=\"modal\"] { background: %1; color: %2; border: none; "
+                            "border-radius: 2px; padding: 5px 10px; }\n"
+                            "QPushButton[buttonStyle=\"modal\"]:hover { background: %3; }\n"
+                            "QPushButton[buttonStyle=\"modal\"]:disabled { background: %4; color: %5; }\n")
+                 .arg(css(c.background_strong), css(c.background_strong_text), css(c.background_stronger),
+                      css(c.background_strong, 0.5), css(c.background_strong_text, 0.5));
+    return sheet;
+}
+
+}  // namespace gui

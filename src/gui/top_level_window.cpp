@@ -1,0 +1,54 @@
+#include "gui/top_level_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "gui/app_icon.h"
+#include "gui/main_view.h"
+#include "gui/render_helpers.h"
+#include "gui/shortcuts.h"
+
+namespace gui {
+
+TopLevelWindow::TopLevelWindow(app::WindowId id, app::WindowKind kind, Dispatch dispatch)
+    : m_id(id), m_kind(kind), m_dispatch(std::move(dispatch)) {
+    const WindowSettings settings = app_window_settings(kind);
+    resize(settings.size);
+    setMinimumSize(settings.minimum_size);
+    if (!settings.icon.isNull()) setWindowIcon(settings.icon);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (kind == app::WindowKind::Main) {
+        m_main_view = new MainView(m_dispatch);
+        column->addWidget(m_main_view);
+    }
+}
+
+void TopLevelWindow::render(const app::App& app) {
+    const QString title = qt_text(app.title(m_id));
+    if (windowTitle() != title) setWindowTitle(title);
+    if (m_main_view) m_main_view->render(app);
+}
+
+void TopLevelWindow::closeEvent(QCloseEvent* event) {
+    if (m_close_allowed) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    m_dispatch(msg::WindowCloseRequested{m_id});
+}
+
+// Keys that reach the window itself were not taken by any widget inside it:
+// Enter, Escape and F1 count as shortcuts only then.
+void TopLevelWindow::keyPressEvent(QKeyEvent* event) {
+    if (const auto action = recognise_shortcut(key_press_of(*event))) {
+        m_dispatch(msg::KeyboardShortcut{m_id, *action});
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace gui
