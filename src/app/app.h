@@ -176,6 +176,13 @@ private:
     Task on(const msg::ShowPlanEndDatePicker&);
     Task on(const msg::CancelPlanEndDatePicker&);
     Task on(const msg::SubmitPlanEndDate&);
+    // update_filter.cpp
+    Task on(const msg::FilterWorkoutTypeToggled&);
+    Task on(const msg::FilterActivityPartToggled&);
+    Task on(const msg::FilterPeriodChanged&);
+    Task on(const msg::FilterBlockChanged&);
+    Task on(const msg::FilterActivityDoneChanged&);
+    Task on(const msg::ResetFilter&);
     // update_exports.cpp
     Task on(const msg::ExportGarminWorkouts&);
     Task on(const msg::ExportHtml&);

@@ -10,6 +10,7 @@
 #include "app/plan_action.h"
 #include "app/shortcut_action.h"
 #include "app/window.h"
+#include "calculators/plan_filter.h"
 #include "model/activity.h"
 #include "model/activity_intensity.h"
 #include "model/activity_part.h"
@@ -214,11 +215,9 @@ struct OpenFilterDialog {};
 struct OpenSummaryDialog {};
 struct FilterWorkoutTypeToggled { model::WorkoutType type{}; bool included = false; };
 struct FilterActivityPartToggled { model::ActivityPart part{}; bool included = false; };
-// The filter's choice types arrive with the filter; until then these carry
-// no choice and change nothing.
-struct FilterPeriodChanged {};
-struct FilterBlockChanged {};
-struct FilterActivityDoneChanged {};
+struct FilterPeriodChanged { calculators::NumberFilter period; };
+struct FilterBlockChanged { calculators::NumberFilter block; };
+struct FilterActivityDoneChanged { calculators::ActivityDoneFilter done_state{}; };
 struct ResetFilter {};
 
 // Block summary and validation reports.
