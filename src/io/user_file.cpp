@@ -12,11 +12,11 @@ util::Result<model::User> load_user_from_json_path(const std::string& path) {
 
 util::Result<std::string> user_file_path(std::string_view name) {
     // The name is typed by the user and becomes part of a path: a separator
-    // or a parent reference would let it write outside the users folder, and
-    // a NUL would silently cut the path short.
-    if (name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos ||
-        name.find('\0') != std::string_view::npos)
-        return util::fail("the name must not contain \"/\", \"..\" or a NUL character");
+    // would let it reach outside the users folder (".." included), and a NUL
+    // would silently cut the path short. Without a separator the name stays
+    // one file name, since ".user.json" always follows it.
+    if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos)
+        return util::fail("the name must not contain \"/\" or a NUL character");
     return "users/" + std::string(name) + ".user.json";
 }
 

@@ -77,14 +77,18 @@ TEST_F(UserFileTest, SavingAgainReplacesTheFileAndANewNameLeavesTheOldOne) {
 }
 
 TEST_F(UserFileTest, NamesThatWouldLeaveTheUsersFolderAreRefused) {
-    const std::string names[] = {"../evil", "a/b", "/tmp/x", "..", "Anna..", std::string("An\0na", 5)};
+    const std::string names[] = {"../evil", "a/b", "/tmp/x", "../", std::string("An\0na", 5)};
     for (const std::string& name : names) {
         const auto status = io::save_user_to_json(name, sample_user());
         ASSERT_FALSE(status) << name;
-        EXPECT_EQ(status.message(), "the name must not contain \"/\", \"..\" or a NUL character");
+        EXPECT_EQ(status.message(), "the name must not contain \"/\" or a NUL character");
     }
     EXPECT_FALSE(std::filesystem::exists("users"));
     EXPECT_FALSE(std::filesystem::exists("evil.user.json"));
+
+    // Dots alone cannot leave the folder: the file is users/...user.json.
+    ASSERT_TRUE(io::save_user_to_json("..", sample_user()));
+    EXPECT_TRUE(std::filesystem::exists("users/...user.json"));
 }
 
 TEST_F(UserFileTest, UnwritableFolderIsReported) {
