@@ -63,15 +63,30 @@ Dispatch Runtime::dispatcher() {
 }
 
 void Runtime::dispatch(app::Message message) {
-    QMetaObject::invokeMethod(
-        this, [this, message = std::move(message)] { handle(message); }, Qt::QueuedConnection);
+    m_queue.push_back(std::move(message));
+    if (m_drain_scheduled) return;
+    m_drain_scheduled = true;
+    QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+}
+
+void Runtime::drain() {
+    m_drain_scheduled = false;
+    while (!m_queue.empty() && !m_exiting) {
+        const app::Message message = std::move(m_queue.front());
+        m_queue.pop_front();
+        update(message);
+    }
+    if (!m_exiting) render_all();
 }
 
 void Runtime::handle(const app::Message& message) {
-    if (m_exiting) return;
-    const app::Task task = m_app.update(message);
-    execute(task);
+    update(message);
     if (!m_exiting) render_all();
+}
+
+void Runtime::update(const app::Message& message) {
+    if (m_exiting) return;
+    execute(m_app.update(message));
 }
 
 TopLevelWindow* Runtime::window(app::WindowId id) const {
@@ -100,13 +115,13 @@ void Runtime::execute(const app::Effect& effect) {
                    [](const app::effect::FocusNextWidget&) { move_focus(true); },
                    [](const app::effect::FocusPreviousWidget&) { move_focus(false); },
                    [this](const app::effect::SendLater& later) {
-                       QTimer::singleShot(later.delay, this, [this, message = later.message] { handle(message); });
+                       QTimer::singleShot(later.delay, this, [this, message = later.message] { dispatch(message); });
                    },
                    [this](const app::effect::RunJob& run) {
                        QThreadPool::globalInstance()->start([this, job = run.job] {
                            app::Message result = job();
                            QMetaObject::invokeMethod(
-                               this, [this, result = std::move(result)] { handle(result); }, Qt::QueuedConnection);
+                               this, [this, result = std::move(result)] { dispatch(result); }, Qt::QueuedConnection);
                        });
                    },
                    [this](const app::effect::QueryDesktopTheme&) { m_desktop_theme.query(); },

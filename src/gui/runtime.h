@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
     void start(app::Task boot_task);
 
     // Queues a message; it is handled once the current event is done.
+    // Messages queued together are handled together and the windows drawn
+    // once after the last, so a field never shows a state older than what
+    // the user has typed since.
     void dispatch(app::Message message);
     // Handles a message at once. Only for callers outside any render, such
     // as tests and benchmarks.
@@ -42,6 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void drain();
+    void update(const app::Message& message);
     void execute(const app::Task& task);
     void execute(const app::Effect& effect);
     void open_window(const app::effect::OpenWindow& open);
@@ -55,6 +61,8 @@ private:
     std::map<app::WindowId, QPointer<TopLevelWindow>> m_windows;
     std::optional<app::ThemeMode> m_applied_theme;
     DesktopTheme m_desktop_theme;
+    std::deque<app::Message> m_queue;
+    bool m_drain_scheduled = false;
     bool m_exiting = false;
 };
 

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+#include "gui/layout.h"
+#include "qt_app.h"
+
+using gui::layout::AlertSlot;
+
+namespace {
+
+TEST(AlertButtons, kdeIsRecognisedAnywhereInTheDesktopName) {
+    EXPECT_TRUE(gui::layout::is_kde_desktop("KDE"));
+    EXPECT_TRUE(gui::layout::is_kde_desktop("kde"));
+    EXPECT_TRUE(gui::layout::is_kde_desktop("ubuntu:KDE"));
+    EXPECT_TRUE(gui::layout::is_kde_desktop("X-KDE-Plasma"));
+    EXPECT_FALSE(gui::layout::is_kde_desktop("GNOME"));
+    EXPECT_FALSE(gui::layout::is_kde_desktop("plasma"));
+    EXPECT_FALSE(gui::layout::is_kde_desktop(std::nullopt));
+    EXPECT_FALSE(gui::layout::is_kde_desktop(std::string("KDE\xff")));
+}
+
+TEST(AlertButtons, orderFollowsTheDesktop) {
+    using V = std::vector<AlertSlot>;
+    EXPECT_EQ(gui::layout::alert_button_order(true, true),
+              (V{AlertSlot::Space, AlertSlot::Affirmative, AlertSlot::Extra, AlertSlot::Cancel}));
+    EXPECT_EQ(gui::layout::alert_button_order(false, true),
+              (V{AlertSlot::Extra, AlertSlot::Space, AlertSlot::Cancel, AlertSlot::Affirmative}));
+    EXPECT_EQ(gui::layout::alert_button_order(true, false), (V{AlertSlot::Space, AlertSlot::Affirmative, AlertSlot::Cancel}));
+    EXPECT_EQ(gui::layout::alert_button_order(false, false), (V{AlertSlot::Space, AlertSlot::Cancel, AlertSlot::Affirmative}));
+}
+
+TEST(Dialog, smallDialogHasItsWidthAndNoEmptyActionsRow) {
+    testing_gui::qt_app();
+    std::vector<app::Message> sent;
+    const gui::Dispatch dispatch = [&](app::Message m) { sent.push_back(std::move(m)); };
+    std::unique_ptr<QWidget> frame(gui::layout::dialog(gui::layout::DialogSize::Small,
+                                                       gui::layout::dialog_header("Title", {}, msg::CloseModal{}, dispatch),
+                                                       gui::layout::plain_text("Body")));
+    EXPECT_EQ(frame->layout()->count(), 2);
+    frame->adjustSize();
+    EXPECT_EQ(frame->width(), 560);
+
+    auto* close = frame->findChild<QPushButton*>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Close");
+    close->click();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].holds<msg::CloseModal>());
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/app.h"
+#include "io/plan_file.h"
+#include "support/temp_dir.h"
+#include "gui/main_view.h"
+#include "gui/modal_layer.h"
+#include "gui/runtime.h"
+#include "gui/top_level_window.h"
+#include "qt_app.h"
+
+namespace {
+
+model::Plan sample_plan() {
+    model::Plan plan;
+    plan.m_name = "Spring";
+    plan.m_start = util::make_date(2025, 1, 6);
+    plan.m_end = util::make_date(2025, 4, 27);
+    return plan;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_gui::qt_app();
+        ASSERT_TRUE(io::save_plan_to_json(dir.file("spring.json"), sample_plan()));
+        support::write_text(dir.file("broken.json"), "{");
+        app::Platform platform = app::Platform::without_dialogs();
+        platform.choose_file_to_open = [this](const app::FileFilter&) { return next_open; };
+        auto booted = app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}}, std::move(platform));
+        runtime = std::make_unique<gui::Runtime>(std::move(booted.app));
+        runtime->start(std::move(booted.task));
+        settle();
+        window = runtime->window(*runtime->app().windows.main);
+        ASSERT_NE(window, nullptr);
+        view = window->main_view();
+    }
+
+    // Lets queued messages run.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    void open(const std::string& file) {
+        next_open = dir.file(file);
+        runtime->handle(msg::OpenPlan{});
+    }
+    void load_plan() { open("spring.json"); }
+
+    support::TempDir dir;
+    std::optional<std::string> next_open;
+    std::unique_ptr<gui::Runtime> runtime;
+    gui::TopLevelWindow* window = nullptr;
+    gui::MainView* view = nullptr;
+};
+
+TEST_F(MainWindow, opensAtItsSizeWithTheEmptyState) {
+    EXPECT_EQ(window->windowTitle(), "Pacewright");
+    EXPECT_EQ(window->size(), QSize(1280, 800));
+    EXPECT_EQ(window->minimumSize(), QSize(900, 600));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_TRUE(view->empty_state()->isVisible());
+    EXPECT_FALSE(view->plan_view()->isVisible());
+    bool found = false;
+    for (auto* label : view->empty_state()->findChildren<QLabel*>()) found |= label->text() == "No Plan Open";
+    EXPECT_TRUE(found);
+}
+
+TEST_F(MainWindow, titleFollowsThePlanAndItsUnsavedMark) {
+    load_plan();
+    EXPECT_EQ(window->windowTitle(), "Pacewright - Spring - 2025-01-06 - 2025-04-27");
+    EXPECT_TRUE(view->plan_view()->isVisible());
+    EXPECT_EQ(view->plan_name_field()->text(), "Spring");
+
+    runtime->handle(msg::PlanNameChanged{"Spring 2"});
+    EXPECT_EQ(window->windowTitle(), "Pacewright - Spring 2 - 2025-01-06 - 2025-04-27 *");
+}
+
+TEST_F(MainWindow, typingEditsThePlanAndKeepsTheCursor) {
+    load_plan();
+    QLineEdit* name = view->plan_name_field();
+    name->setFocus();
+    name->setCursorPosition(3);
+    QTest::keyClicks(name, "xy");
+    settle();
+    EXPECT_EQ(runtime->app().plan.current->m_name, "Sprxying");
+    EXPECT_EQ(name->cursorPosition(), 5);
+    EXPECT_EQ(runtime->app().history.undo.size(), 1u);
+}
+
+TEST_F(MainWindow, dialogLayerTakesEveryClickScrollAndKeyBeneathIt) {
+    load_plan();
+    QLineEdit* name = view->plan_name_field();
+    const QPoint over_name = name->mapTo(window, name->rect().center());
+    EXPECT_EQ(window->childAt(over_name), name);
+
+    open("broken.json");
+    ASSERT_EQ(runtime->app().dialog.modal, app::Modal::Notice);
+
+    gui::ModalLayer* layer = view->modal_layer();
+    ASSERT_TRUE(layer->isVisible());
+    EXPECT_EQ(layer->geometry(), view->rect());
+    QWidget* hit = window->childAt(over_name);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == layer || layer->isAncestorOf(hit)) << "the layer must be what the pointer hits";
+    EXPECT_FALSE(view->base()->isEnabled());
+
+    // A click and a scroll on the dimmed area change nothing.
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, over_name));
+    QWheelEvent wheel(QPointF(hit->mapFrom(window, over_name)), QPointF(window->mapToGlobal(over_name)), {},
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(hit, &wheel);
+    settle();
+    EXPECT_EQ(runtime->app().dialog.modal, app::Modal::Notice);
+    EXPECT_FALSE(name->hasFocus());
+
+    // Keys typed meanwhile do not reach the covered field.
+    QTest::keyClicks(name, "zz");
+    settle();
+    EXPECT_EQ(runtime->app().plan.current->m_name, "Spring");
+
+    // The notice's own Close button still works.
+    QPushButton* close = layer->findChild<QPushButton*>();
+    ASSERT_NE(close, nullptr);
+    close->click();
+    settle();
+    EXPECT_FALSE(runtime->app().dialog.modal);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_TRUE(view->base()->isEnabled());
+}
+
+TEST_F(MainWindow, closeRequestOfTheMainWindowEndsACleanProgram) {
+    bool destroyed = false;
+    QObject::connect(window, &QObject::destroyed, [&] { destroyed = true; });
+    window->close();  // the window system's close button
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(runtime->window(1), nullptr);
+}
+
+}  // namespace
