@@ -16,6 +16,7 @@
 #include "app/platform.h"
 #include "app/task.h"
 #include "app/window.h"
+#include "app/workout_drafts.h"
 #include "calculators/plan_filter.h"
 #include "io/plan_export.h"
 #include "model/plan.h"
@@ -81,8 +82,12 @@ struct FilterState {
     calculators::PlanFilter plan_filter;
 };
 
+struct WorkoutDialogsState {
+    NewWorkoutForm new_workout;
+    EditWorkoutDraft edit;
+};
+
 // Groups whose features have not landed yet; each grows with its feature.
-struct WorkoutDialogsState {};
 struct CompetitionsState {};
 struct ImportAndGarminState {
     // A finished download waits here while another dialog is open, and is
@@ -209,6 +214,54 @@ private:
     const model::Workout* table_workout(std::size_t workout) const;
     const model::Activity* table_activity(std::size_t workout, std::size_t activity) const;
     model::Activity& edit_table_activity(std::size_t workout, std::size_t activity);
+    // update_workout_dialogs.cpp
+    Task on(const msg::OpenNewWorkoutDialog&);
+    Task on(const msg::NewWorkoutTypeChanged&);
+    Task on(const msg::NewWorkoutGoalChanged&);
+    Task on(const msg::NewWorkoutKindChanged&);
+    Task on(const msg::NewActivityPartChanged&);
+    Task on(const msg::NewActivityIntensityChanged&);
+    Task on(const msg::NewBlockNumberChanged&);
+    Task on(const msg::NewPeriodNumberChanged&);
+    Task on(const msg::NewDurationMinutesChanged&);
+    Task on(const msg::NewDistanceChanged&);
+    Task on(const msg::NewPaceChanged&);
+    Task on(const msg::NewActivityNotesChanged&);
+    Task on(const msg::NewActivityRepsChanged&);
+    Task on(const msg::NewWorkoutNotesChanged&);
+    Task on(const msg::AddNewActivity&);
+    Task on(const msg::RemoveNewActivity&);
+    Task on(const msg::AddWorkoutToPlan&);
+    Task on(const msg::OpenEditWorkoutDialog&);
+    Task on(const msg::EditWorkout&);
+    Task on(const msg::EditWorkoutSelectionChanged&);
+    Task on(const msg::EditWorkoutTypeChanged&);
+    Task on(const msg::EditWorkoutGoalChanged&);
+    Task on(const msg::EditWorkoutKindChanged&);
+    Task on(const msg::EditWorkoutBlockChanged&);
+    Task on(const msg::EditWorkoutPeriodChanged&);
+    Task on(const msg::EditWorkoutNotesChanged&);
+    Task on(const msg::EditWorkoutAvgHeartRateChanged&);
+    Task on(const msg::ShowEditWorkoutDatePicker&);
+    Task on(const msg::CancelEditWorkoutDatePicker&);
+    Task on(const msg::SubmitEditWorkoutDate&);
+    Task on(const msg::ClearEditWorkoutDate&);
+    Task on(const msg::EditWorkoutSessionSlotChanged&);
+    Task on(const msg::EditActivityPartChanged&);
+    Task on(const msg::EditActivityIntensityChanged&);
+    Task on(const msg::EditActivityDurationChanged&);
+    Task on(const msg::EditActivityDistanceChanged&);
+    Task on(const msg::EditActivityRepsChanged&);
+    Task on(const msg::EditActivityRepsCompletedChanged&);
+    Task on(const msg::EditActivityTargetPaceChanged&);
+    Task on(const msg::EditActivityTimeNeededChanged&);
+    Task on(const msg::EditActivityDistanceCoveredChanged&);
+    Task on(const msg::EditActivityPaceAchievedChanged&);
+    Task on(const msg::EditActivityNotesChanged&);
+    Task on(const msg::ConfirmEditWorkout&);
+    Task on(const msg::CancelEditWorkout&);
+    // The draft's activity at `row`, or nullptr without a draft or row.
+    model::Activity* edit_draft_activity(std::size_t row);
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);

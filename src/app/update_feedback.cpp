@@ -19,7 +19,7 @@ Task App::on(const msg::CloseModal&) {
     dialog.pending_action.reset();
     // The dialogs that edit a copy of plan data forget it here; the others
     // keep their drafts until they are opened again.
-    workout_dialogs = {};
+    workout_dialogs.edit = {};
     settings.error_text.clear();
     return {};
 }

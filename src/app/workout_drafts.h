@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/activity.h"
+#include "model/workout.h"
+
+namespace app {
+
+// The add-workout form. It outlives the dialog, so a half-built workout is
+// still there when the dialog is opened again.
+struct NewWorkoutForm {
+    model::WorkoutType type = model::WorkoutType::Run;
+    model::WorkoutGoal goal = model::WorkoutGoal::Endurance;
+    model::WorkoutKind kind = model::WorkoutKind::Regular;
+    std::uint32_t period_number = 1;
+    std::uint32_t block_number = 1;
+    std::string workout_notes;
+    std::vector<model::Activity> activities;
+    // The "Next Activity" fields.
+    model::ActivityPart part = model::ActivityPart::Main;
+    model::ActivityIntensity intensity = model::ActivityIntensity::Max;
+    std::uint32_t sets = 1;
+    std::string duration_text = "60";
+    std::string distance_text = "10000";
+    std::string pace_text = "5:00";
+    std::string activity_notes;
+
+    // The activity the "Next Activity" fields describe. Texts that do not
+    // read fall back quietly (no distance, one hour, 5:00 per km): the form
+    // never blocks on a typo.
+    model::Activity next_activity() const;
+    // Appends the next activity and clears the fields for the one after it;
+    // the pace is kept, as consecutive activities tend to share it.
+    void add_activity();
+    // Removes the first activity equal to `activity`; true when one was.
+    bool remove_activity(const model::Activity& activity);
+    // The workout the form describes, unscheduled; with no activities listed
+    // it holds the one the "Next Activity" fields describe.
+    model::Workout workout() const;
+    // Readies the form for the next workout of the same type, goal, period
+    // and block.
+    void reset_after_adding_workout();
+};
+
+// The edit-workout dialog works on a copy of one workout; the plan changes
+// only when the copy is saved.
+struct EditWorkoutDraft {
+    std::optional<std::string> selection_label;
+    std::optional<std::size_t> selection_index;
+    std::optional<model::Workout> workout;
+    bool date_picker_open = false;
+    std::string heart_rate_text;
+    std::optional<std::string> error;
+
+    // Starts editing a copy of `workout` (nothing when it is absent), which
+    // sits at `index` in the plan.
+    void select(std::size_t index, const model::Workout* workout);
+    // Gives `copy` the heart rate typed, or returns the error text when it
+    // does not read. The heart rate only belongs to a one-activity endurance
+    // workout; every other workout is saved without one.
+    std::optional<std::string> check_heart_rate(model::Workout& copy) const;
+};
+
+inline constexpr const char* kHeartRateNotWholeNumber = "Average heart rate must be a whole number.";
+
+}  // namespace app
