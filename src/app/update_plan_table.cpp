@@ -1,23 +1,11 @@
-#include <charconv>
 #include <string_view>
 
 #include "app/app.h"
 #include "calculators/duration_text.h"
 #include "util/text.h"
+#include "util/unsigned_text.h"
 
 namespace app {
-namespace {
-
-// The whole text as an unsigned decimal number, or nothing.
-template <class Unsigned>
-std::optional<Unsigned> parse_unsigned(std::string_view text) {
-    Unsigned value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 const model::Workout* App::table_workout(std::size_t workout) const {
     if (!plan.current || workout >= plan.current->m_workouts.size()) return nullptr;
@@ -91,7 +79,7 @@ Task App::on(const msg::WorkoutAvgHeartRateChanged& m) {
     const std::string_view text = util::trim(m.text);
     std::optional<std::uint32_t> rate;
     if (!text.empty()) {
-        rate = parse_unsigned<std::uint32_t>(text);
+        rate = util::parse_unsigned<std::uint32_t>(text);
         // Anything but digits is refused; the field then shows the stored value again.
         if (!rate) return {};
     }
@@ -124,7 +112,7 @@ Task App::on(const msg::ActivityTimeNeededChanged& m) {
 
 Task App::on(const msg::ActivityDistanceCoveredChanged& m) {
     const model::Activity* activity = table_activity(m.workout, m.activity);
-    const auto distance = parse_unsigned<std::uint64_t>(m.text);
+    const auto distance = util::parse_unsigned<std::uint64_t>(m.text);
     if (activity && distance && activity->m_distance_covered != *distance)
         edit_table_activity(m.workout, m.activity).m_distance_covered = *distance;
     return {};
