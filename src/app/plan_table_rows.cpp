@@ -59,6 +59,16 @@ bool PlanTableRow::same_slot(const PlanTableRow& other) const {
            separator_above == other.separator_above && gap_below == other.gap_below;
 }
 
+bool PlanTableRow::operator==(const PlanTableRow& other) const {
+    if (!same_slot(other) || collapsed != other.collapsed || volumes != other.volumes ||
+        block_start != other.block_start || status != other.status || date_picker_open != other.date_picker_open ||
+        shown.has_value() != other.shown.has_value())
+        return false;
+    if (!shown || shown->shares_with(*other.shown)) return true;
+    if (kind == TableRowKind::Activity) return activity_value() == other.activity_value();
+    return *shown == *other.shown;
+}
+
 bool has_heart_rate_row(const model::Workout& workout) {
     return workout.m_goal == model::WorkoutGoal::Endurance && workout.m_activities.size() == 1;
 }

@@ -59,7 +59,9 @@ struct PlanTableRow {
     // Same place in the table with the same height: the row can be updated
     // in place rather than replaced.
     bool same_slot(const PlanTableRow& other) const;
-    bool operator==(const PlanTableRow&) const = default;
+    // An activity row compares only its activity: typing into the workout's
+    // notes leaves the activity rows under it as they are.
+    bool operator==(const PlanTableRow& other) const;
 };
 
 struct PlanTableInputs {

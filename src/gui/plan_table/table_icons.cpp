@@ -1,17 +1,13 @@
 #include "gui/plan_table/table_icons.h"
 
-#include <map>
-#include <string_view>
-#include <utility>
-
-#include <QPainter>
-#include <QSvgRenderer>
+#include "gui/icons.h"
 
 namespace gui::plan_table {
-namespace {
 
 // Square drawings on a 640 unit grid; the colour is replaced when tinted.
-std::string_view svg_of(TableIcon icon) {
+}  // namespace
+
+std::string_view icon_svg(TableIcon icon) {
     switch (icon) {
         case TableIcon::ChevronDown:
             return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 640"><path d="M120 230 L320 430 L520 230" fill="none" stroke="#000" stroke-width="70" stroke-linecap="round" stroke-linejoin="round"/></svg>)";
@@ -39,32 +35,8 @@ std::string_view svg_of(TableIcon icon) {
     return {};
 }
 
-QPixmap render(TableIcon icon, int pixels, const QColor& color) {
-    const qreal ratio = 2.0;  // crisp on high-density screens
-    QPixmap pixmap(static_cast<int>(pixels * ratio), static_cast<int>(pixels * ratio));
-    pixmap.fill(Qt::transparent);
-    const std::string_view svg = svg_of(icon);
-    QSvgRenderer renderer(QByteArray::fromRawData(svg.data(), static_cast<qsizetype>(svg.size())));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    // Keep only the shape and paint it in the one colour; the white cut-outs
-    // of the trash can stay see-through.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
-
-}  // namespace
-
 QPixmap tinted_icon(TableIcon icon, int pixels, const QColor& color) {
-    // Rows are created as they scroll into view; draw each icon once per colour.
-    static std::map<std::tuple<int, int, QRgb>, QPixmap> cache;
-    const auto key = std::make_tuple(static_cast<int>(icon), pixels, color.rgba());
-    auto found = cache.find(key);
-    if (found == cache.end()) found = cache.emplace(key, render(icon, pixels, color)).first;
-    return found->second;
+    return tinted_svg(icon_svg(icon), pixels, color);
 }
 
 std::optional<TableIcon> kind_icon(model::WorkoutKind kind) {

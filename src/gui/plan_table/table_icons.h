@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -26,6 +29,7 @@ enum class TableIcon {
 };
 
 QPixmap tinted_icon(TableIcon icon, int pixels, const QColor& color);
+std::string_view icon_svg(TableIcon icon);
 
 // The kind icon of a workout; nothing for a regular workout.
 std::optional<TableIcon> kind_icon(model::WorkoutKind kind);

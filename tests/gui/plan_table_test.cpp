@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/app.h"
+#include "gui/plan_table/activity_row.h"
+#include "gui/plan_table/header_rows.h"
+#include "gui/plan_table/plan_table_model.h"
+#include "gui/plan_table/plan_table_view.h"
+#include "gui/plan_table/workout_row.h"
+#include "qt_app.h"
+
+namespace {
+
+using gui::plan_table::ActivityRow;
+using gui::plan_table::PlanTableView;
+using gui::plan_table::WorkoutRow;
+
+model::Plan two_period_plan() {
+    model::Plan plan;
+    plan.m_name = "Spring";
+    plan.m_start = util::make_date(2025, 1, 6);
+    plan.m_end = util::make_date(2025, 4, 27);
+    for (std::uint32_t period : {1u, 2u}) {
+        for (std::uint32_t block : {1u, 2u}) {
+            model::Workout workout;
+            workout.m_period_number = period;
+            workout.m_block_number = block;
+            workout.m_goal = model::WorkoutGoal::Endurance;
+            model::Activity run;
+            run.m_distance = 1000;
+            run.m_num_reps = 10;
+            workout.m_activities = {run};
+            plan.m_workouts.emplace_back(workout);
+        }
+    }
+    return plan;
+}
+
+// The table over a real application state; widget messages are queued and
+// handled by flush(), as the runtime does after the current event.
+class PlanTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_gui::qt_app();
+        app.set_loaded_plan(two_period_plan(), "/tmp/spring.json");
+        view = std::make_unique<PlanTableView>([this](app::Message m) { queued.push_back(std::move(m)); });
+        view->resize(1300, 900);
+        view->show();
+        view->render(app);
+    }
+
+    void flush() {
+        while (!queued.empty()) {
+            const app::Message message = queued.front();
+            queued.erase(queued.begin());
+            app.update(message);
+            view->render(app);
+        }
+    }
+
+    // The first row widget of the given type on screen, with its row number.
+    template <class Widget>
+    std::pair<int, Widget*> first_row_widget() {
+        for (int row = 0; row < view->rows().size(); ++row)
+            if (auto* widget = dynamic_cast<Widget*>(view->row_widget(row))) return {row, widget};
+        return {-1, nullptr};
+    }
+
+    app::App app{app::Platform::without_dialogs()};
+    std::vector<app::Message> queued;
+    std::unique_ptr<PlanTableView> view;
+};
+
+TEST_F(PlanTable, typingNotesReachesThePlanAndRedrawsOnlyThatRow) {
+    auto [row, workout_row] = first_row_widget<WorkoutRow>();
+    ASSERT_NE(workout_row, nullptr);
+    const std::size_t workout = view->rows().row_at(row).workout;
+    QSignalSpy resets(&view->rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&view->rows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&view->rows(), &QAbstractItemModel::dataChanged);
+
+    QLineEdit* notes = workout_row->notes_field();
+    notes->setFocus();
+    for (const char* key : {"t", "e", "m", "p", "o"}) {
+        QTest::keyClicks(notes, key);
+        flush();
+    }
+    EXPECT_EQ(app.plan.current->m_workouts[workout]->m_notes, "tempo");
+    EXPECT_EQ(notes->text(), QStringLiteral("tempo"));
+    EXPECT_EQ(notes->cursorPosition(), 5);
+    EXPECT_EQ(view->row_widget(row), workout_row);  // the same widget, not a new one
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserted.count(), 0);
+    ASSERT_EQ(changed.count(), 5);
+    for (const auto& signal : changed) {
+        EXPECT_EQ(signal[0].toModelIndex().row(), row);
+        EXPECT_EQ(signal[1].toModelIndex().row(), row);
+    }
+    // The five letters are one step of the history.
+    app.update(msg::Undo{});
+    EXPECT_EQ(app.plan.current->m_workouts[workout]->m_notes, "");
+}
+
+TEST_F(PlanTable, refusedHeartRateTextShowsTheStoredValueAgain) {
+    auto [row, workout_row] = first_row_widget<WorkoutRow>();
+    ASSERT_NE(workout_row, nullptr);
+    const std::size_t workout = view->rows().row_at(row).workout;
+    QLineEdit* rate = workout_row->heart_rate_field();
+    ASSERT_TRUE(rate->isVisibleTo(workout_row));
+    QTest::keyClicks(rate, "14");
+    flush();
+    EXPECT_EQ(app.plan.current->m_workouts[workout]->m_avg_heart_rate, 14u);
+    QTest::keyClicks(rate, "x");
+    flush();
+    EXPECT_EQ(rate->text(), QStringLiteral("14"));
+    EXPECT_EQ(app.plan.current->m_workouts[workout]->m_avg_heart_rate, 14u);
+}
+
+TEST_F(PlanTable, completedTimeAndDistanceInputsWriteTheActivity) {
+    auto [row, activity_row] = first_row_widget<ActivityRow>();
+    ASSERT_NE(activity_row, nullptr);
+    const std::size_t workout = view->rows().row_at(row).workout;
+    activity_row->time_inputs()[1]->setValue(45);
+    flush();
+    activity_row->time_inputs()[0]->setValue(1);
+    flush();
+    QTest::keyClicks(activity_row->distance_field(), "5");  // the field shows 0: "05"
+    flush();
+    const model::Activity& done = app.plan.current->m_workouts[workout]->m_activities[0];
+    EXPECT_EQ(done.m_time_needed, util::Duration::from_seconds(3600 + 45 * 60));
+    EXPECT_EQ(done.m_distance_covered, 5u);
+    EXPECT_EQ(activity_row->distance_field()->text(), QStringLiteral("5"));
+}
+
+TEST_F(PlanTable, collapsingAPeriodHidesItsRowsAndExpandingBringsThemBack) {
+    const int all_rows = view->rows().size();
+    ASSERT_EQ(all_rows, 2 + 4 + 4 * 2);  // periods, blocks, workouts with one activity each
+    auto [block_row, block] = first_row_widget<gui::plan_table::BlockHeaderRow>();
+    ASSERT_NE(block, nullptr);
+    block->findChild<QToolButton*>()->click();
+    flush();
+    EXPECT_EQ(view->rows().size(), all_rows - 2);
+
+    auto [period_row, period] = first_row_widget<gui::plan_table::PeriodHeaderRow>();
+    ASSERT_NE(period, nullptr);
+    QToolButton* chevron = period->findChild<QToolButton*>();
+    EXPECT_EQ(chevron->toolTip(), QStringLiteral("Collapse Period"));
+    chevron->click();
+    flush();
+    EXPECT_EQ(view->rows().size(), all_rows - 6);
+    EXPECT_EQ(chevron->toolTip(), QStringLiteral("Expand Period"));
+    chevron->click();
+    flush();
+    // The block collapsed before stays collapsed.
+    EXPECT_EQ(view->rows().size(), all_rows - 2);
+}
+
+TEST_F(PlanTable, deleteButtonRemovesTheWorkoutAndShowsTheToast) {
+    auto [row, workout_row] = first_row_widget<WorkoutRow>();
+    ASSERT_NE(workout_row, nullptr);
+    workout_row->delete_button()->click();
+    flush();
+    EXPECT_EQ(app.plan.current->m_workouts.size(), 3u);
+    EXPECT_EQ(app.feedback.toast_text, "Workout deleted. Press Ctrl+Z to undo");
+    EXPECT_EQ(view->rows().size(), 2 + 3 + 3 * 2);
+}
+
+}  // namespace
