@@ -5,8 +5,6 @@
 namespace gui::plan_table {
 
 // Square drawings on a 640 unit grid; the colour is replaced when tinted.
-}  // namespace
-
 std::string_view icon_svg(TableIcon icon) {
     switch (icon) {
         case TableIcon::ChevronDown:
