@@ -1,5 +1,6 @@
 #include "app/history.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace app {
@@ -22,6 +23,32 @@ std::optional<MergeKey> merge_key_of(const Message& message) {
         });
 }
 
+PlanStep step_between(const model::Plan& from, const model::Plan& to) {
+    const auto& before = from.m_workouts;
+    const auto& after = to.m_workouts;
+    const std::size_t shorter = std::min(before.size(), after.size());
+    PlanStep step;
+    while (step.kept_front < shorter && before[step.kept_front].shares_with(after[step.kept_front])) ++step.kept_front;
+    while (step.kept_back < shorter - step.kept_front &&
+           before[before.size() - 1 - step.kept_back].shares_with(after[after.size() - 1 - step.kept_back]))
+        ++step.kept_back;
+    step.middle.assign(after.begin() + static_cast<std::ptrdiff_t>(step.kept_front),
+                       after.end() - static_cast<std::ptrdiff_t>(step.kept_back));
+    step.rest = to;
+    step.rest.m_workouts = {};
+    return step;
+}
+
+model::Plan apply_step(const PlanStep& step, const model::Plan& from) {
+    model::Plan to = step.rest;
+    const auto& before = from.m_workouts;
+    to.m_workouts.reserve(step.kept_front + step.middle.size() + step.kept_back);
+    to.m_workouts.insert(to.m_workouts.end(), before.begin(), before.begin() + static_cast<std::ptrdiff_t>(step.kept_front));
+    to.m_workouts.insert(to.m_workouts.end(), step.middle.begin(), step.middle.end());
+    to.m_workouts.insert(to.m_workouts.end(), before.end() - static_cast<std::ptrdiff_t>(step.kept_back), before.end());
+    return to;
+}
+
 void History::reset() {
     undo.clear();
     redo.clear();
@@ -38,30 +65,40 @@ void History::after(Before before, const std::optional<model::Plan>& current, st
         return;
     }
     redo.clear();
-    const bool merges = key && merge_key == key && !undo.empty();
-    if (!merges) {
-        undo.push_back(std::move(*before.plan));
+    if (key && merge_key == key && !undo.empty()) {
+        // The top step led from the plan before this message; it now has to
+        // start from the plan after it.
+        undo.back() = step_between(*current, apply_step(undo.back(), *before.plan));
+    } else {
+        undo.push_back(step_between(*current, *before.plan));
         if (undo.size() > kMaxUndoSteps) undo.erase(undo.begin());
     }
     merge_key = key;
 }
 
+namespace {
+
+// Moves the plan one step along `from_stack`, leaving the way back on `to_stack`.
+bool move_along(std::vector<PlanStep>& from_stack, std::vector<PlanStep>& to_stack,
+                std::optional<model::Plan>& current) {
+    if (!current || from_stack.empty()) return false;
+    model::Plan next = apply_step(from_stack.back(), *current);
+    from_stack.pop_back();
+    to_stack.push_back(step_between(next, *current));
+    current = std::move(next);
+    return true;
+}
+
+}  // namespace
+
 bool History::undo_into(std::optional<model::Plan>& current) {
     merge_key.reset();
-    if (!current || undo.empty()) return false;
-    redo.push_back(std::move(*current));
-    current = std::move(undo.back());
-    undo.pop_back();
-    return true;
+    return move_along(undo, redo, current);
 }
 
 bool History::redo_into(std::optional<model::Plan>& current) {
     merge_key.reset();
-    if (!current || redo.empty()) return false;
-    undo.push_back(std::move(*current));
-    current = std::move(redo.back());
-    redo.pop_back();
-    return true;
+    return move_along(redo, undo, current);
 }
 
 }  // namespace app

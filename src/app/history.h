@@ -25,12 +25,26 @@ std::optional<MergeKey> merge_key_of(const Message& message);
 
 inline constexpr std::size_t kMaxUndoSteps = 100;
 
-// Undo and redo as whole-plan copies. A copy is cheap: workouts sit in
-// copy-on-write boxes, so consecutive copies share every workout a change did
-// not touch.
+// What turns one plan of the history into its neighbour. Whole-plan copies
+// would cost the workout list again for every step; a step keeps only the
+// plan without its workouts and the stretch of workouts that differs, and
+// shares every workout box with the plans around it.
+struct PlanStep {
+    model::Plan rest;  // the neighbour without its workouts
+    std::size_t kept_front = 0;
+    std::size_t kept_back = 0;
+    std::vector<model::WorkoutBox> middle;
+};
+
+// The step that turns `from` into `to`, and its application.
+PlanStep step_between(const model::Plan& from, const model::Plan& to);
+model::Plan apply_step(const PlanStep& step, const model::Plan& from);
+
+// Undo and redo, at most 100 steps back. Each step leads from the plan next
+// to it (the current plan for the top step) to the plan before or after.
 struct History {
-    std::vector<model::Plan> undo;  // oldest first
-    std::vector<model::Plan> redo;  // next redo last
+    std::vector<PlanStep> undo;  // oldest first
+    std::vector<PlanStep> redo;  // next redo last
     // Rises whenever the history is reset, so a message that replaced the
     // plan (new, open, close) records no step against the plan before it.
     std::uint64_t epoch = 0;

@@ -67,10 +67,29 @@ TEST_F(HistoryTest, keepsOnlyTheLastHundredSteps) {
     EXPECT_EQ(app.plan.current->m_start, util::make_date(2025, 1, 2));
 }
 
-TEST_F(HistoryTest, undoSharesUntouchedWorkoutsWithTheCurrentPlan) {
+TEST_F(HistoryTest, stepsKeepOnlyTheWorkoutsThatChanged) {
+    model::Plan plan = small_plan("Base");
+    for (int i = 0; i < 9; ++i) plan.m_workouts.emplace_back(*plan.m_workouts[0]);
+    app.set_loaded_plan(plan, "plan.json");
+    const model::Plan original = *app.plan.current;
+
     app.update(msg::PlanNameChanged{"Renamed"});
-    ASSERT_EQ(app.history.undo.size(), 1u);
-    EXPECT_TRUE(app.history.undo[0].m_workouts[0].shares_with(app.plan.current->m_workouts[0]));
+    app.update(msg::WorkoutNotesChanged{4, "tempo"});
+    app.update(msg::DeleteWorkout{7});
+    ASSERT_EQ(app.history.undo.size(), 3u);
+    EXPECT_TRUE(app.history.undo[0].middle.empty());
+    ASSERT_EQ(app.history.undo[1].middle.size(), 1u);
+    EXPECT_TRUE(app.history.undo[1].middle[0].shares_with(original.m_workouts[4]));
+    EXPECT_EQ(app.history.undo[2].middle.size(), 1u);
+
+    for (int i = 0; i < 3; ++i) app.update(msg::Undo{});
+    EXPECT_EQ(*app.plan.current, original);
+    for (std::size_t i = 0; i < original.m_workouts.size(); ++i)
+        EXPECT_TRUE(app.plan.current->m_workouts[i].shares_with(original.m_workouts[i])) << i;
+    for (int i = 0; i < 3; ++i) app.update(msg::Redo{});
+    EXPECT_EQ(app.plan.current->m_name, "Renamed");
+    EXPECT_EQ(app.plan.current->m_workouts.size(), 9u);
+    EXPECT_EQ(app.plan.current->m_workouts[4]->m_notes, "tempo");
 }
 
 TEST_F(HistoryTest, replacingThePlanRecordsNothing) {
