@@ -9,8 +9,11 @@
 #include "gui/app_icon.h"
 #include "gui/date_picker_button.h"
 #include "gui/layout.h"
+#include "gui/menubar.h"
 #include "gui/modal_layer.h"
+#include "gui/plan_table/plan_table_view.h"
 #include "gui/render_helpers.h"
+#include "gui/toolbar.h"
 
 namespace gui {
 namespace {
@@ -52,6 +55,10 @@ QWidget* MainView::build_header() {
     auto* toolbar = new QWidget;
     m_toolbar_host = new QVBoxLayout(toolbar);
     m_toolbar_host->setContentsMargins(0, 0, 0, 0);
+    m_menu_bar = new menubar::MenuBar(m_dispatch);
+    m_menu_bar_host->addWidget(m_menu_bar);
+    m_toolbar = new toolbar::Toolbar(m_dispatch);
+    m_toolbar_host->addWidget(m_toolbar);
     column->addWidget(menu_bar);
     column->addWidget(layout::horizontal_rule());
     column->addWidget(toolbar);
@@ -130,6 +137,8 @@ QWidget* MainView::build_plan_view() {
     auto* table_area = new QWidget;
     m_plan_table_host = new QVBoxLayout(table_area);
     m_plan_table_host->setContentsMargins(10, 10, 10, 10);
+    m_plan_table = new plan_table::PlanTableView(m_dispatch);
+    m_plan_table_host->addWidget(m_plan_table);
 
     auto* plan_view = new QWidget;
     auto* column = new QVBoxLayout(plan_view);
@@ -158,6 +167,10 @@ QWidget* MainView::build_toast_line() {
 }
 
 void MainView::render(const app::App& app) {
+    const EnablingFacts facts = enabling_facts(app);
+    m_menu_bar->render(facts);
+    m_toolbar->render(facts, app.windows.theme);
+
     const auto& plan = app.plan.current;
     set_visible(m_empty_state, !plan);
     set_visible(m_plan_view, plan.has_value());
@@ -165,6 +178,7 @@ void MainView::render(const app::App& app) {
         set_text(m_plan_name, qt_text(app.plan.name_text));
         m_start_date->render(plan->m_start, app.plan.start_picker_open);
         m_end_date->render(plan->m_end, app.plan.end_picker_open);
+        m_plan_table->render(app);
     } else {
         m_start_date->render(util::make_date(1970, 1, 1), false);
         m_end_date->render(util::make_date(1970, 1, 1), false);

@@ -18,6 +18,15 @@ namespace gui {
 
 class DatePickerButton;
 class ModalLayer;
+namespace plan_table {
+class PlanTableView;
+}
+namespace menubar {
+class MenuBar;
+}
+namespace toolbar {
+class Toolbar;
+}
 
 // The main window's content, top to bottom: the header block (menu bar and
 // toolbar hosts), the scrolling content (the empty state, or the plan header
@@ -32,7 +41,10 @@ public:
     QVBoxLayout* menu_bar_host() const { return m_menu_bar_host; }
     QVBoxLayout* toolbar_host() const { return m_toolbar_host; }
     QVBoxLayout* plan_table_host() const { return m_plan_table_host; }
+    plan_table::PlanTableView* plan_table() const { return m_plan_table; }
 
+    menubar::MenuBar* menu_bar() const { return m_menu_bar; }
+    toolbar::Toolbar* toolbar() const { return m_toolbar; }
     QWidget* base() const { return m_base; }
     ModalLayer* modal_layer() const { return m_modal_layer; }
     QLineEdit* plan_name_field() const { return m_plan_name; }
@@ -54,7 +66,10 @@ private:
     QWidget* m_base = nullptr;
     QVBoxLayout* m_menu_bar_host = nullptr;
     QVBoxLayout* m_toolbar_host = nullptr;
+    menubar::MenuBar* m_menu_bar = nullptr;
+    toolbar::Toolbar* m_toolbar = nullptr;
     QVBoxLayout* m_plan_table_host = nullptr;
+    plan_table::PlanTableView* m_plan_table = nullptr;
     QWidget* m_empty_state = nullptr;
     QWidget* m_plan_view = nullptr;
     QLineEdit* m_plan_name = nullptr;

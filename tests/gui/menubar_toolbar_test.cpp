@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "gui/menubar.h"
+#include "gui/toolbar.h"
+#include "qt_app.h"
+
+namespace {
+
+using gui::EnablingFacts;
+
+struct Recorder {
+    std::vector<app::Message> sent;
+    gui::Dispatch dispatch() {
+        return [this](app::Message message) { sent.push_back(std::move(message)); };
+    }
+};
+
+QStringList enabled_menu_entries(const gui::menubar::MenuBar& bar) {
+    QStringList enabled;
+    for (QAction* root : bar.actions())
+        for (QAction* action : root->menu()->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                enabled << action->text().section(QLatin1Char('\t'), 0, 0);
+    return enabled;
+}
+
+TEST(MenuBar, menusHoldTheirEntriesAndSeparatorsInOrder) {
+    testing_gui::qt_app();
+    Recorder recorder;
+    gui::menubar::MenuBar bar(recorder.dispatch());
+    QStringList titles;
+    std::vector<qsizetype> counts;
+    for (QAction* root : bar.actions()) {
+        titles << root->text();
+        counts.push_back(root->menu()->actions().size());
+    }
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
+    EXPECT_EQ(counts, (std::vector<qsizetype>{12, 11, 5, 9, 2}));
+    EXPECT_EQ(bar.entry(QString::fromUtf8("Open Plan…"))->text(), QString::fromUtf8("Open Plan…\tCtrl+O"));
+    EXPECT_EQ(bar.entry(QString::fromUtf8("Settings…"))->text(), QString::fromUtf8("Settings…\tCtrl+,"));
+    EXPECT_EQ(bar.entry("Plan Summary")->text(), "Plan Summary");
+    EXPECT_TRUE(bar.entry("Redo")->shortcut().isEmpty()) << "keys are recognised elsewhere, never by the menu";
+}
+
+TEST(MenuBar, withoutPlanOnlyThePlanFreeEntriesAreEnabled) {
+    testing_gui::qt_app();
+    Recorder recorder;
+    gui::menubar::MenuBar bar(recorder.dispatch());
+    bar.render(EnablingFacts{});
+    EXPECT_EQ(enabled_menu_entries(bar),
+              (QStringList{"New Plan", QString::fromUtf8("Open Plan…"), "Quit", QString::fromUtf8("User Profile…"),
+                           "Download Garmin Activities", "Calculators", QString::fromUtf8("Settings…"),
+                           "User Manual", "About Pacewright"}));
+
+    bar.render(EnablingFacts{.plan_open = true, .undo_available = false, .redo_available = true});
+    EXPECT_FALSE(bar.entry("Undo")->isEnabled());
+    EXPECT_TRUE(bar.entry("Redo")->isEnabled());
+    EXPECT_TRUE(bar.entry("Calendar")->isEnabled());
+    bar.render(EnablingFacts{.plan_open = false, .undo_available = true, .redo_available = false});
+    EXPECT_TRUE(bar.entry("Undo")->isEnabled()) << "undo follows only its own history";
+}
+
+TEST(MenuBar, entriesSendTheirMessagesAlsoForUnbuiltFeatures) {
+    testing_gui::qt_app();
+    Recorder recorder;
+    gui::menubar::MenuBar bar(recorder.dispatch());
+    bar.render(EnablingFacts{.plan_open = true, .undo_available = false, .redo_available = false});
+    bar.entry(QString::fromUtf8("Add Workout…"))->trigger();
+    bar.entry("Fix Activity Times")->trigger();
+    bar.entry("Undo")->trigger();  // disabled: no message
+    ASSERT_EQ(recorder.sent.size(), 2u);
+    EXPECT_TRUE(recorder.sent[0].holds<msg::OpenNewWorkoutDialog>());
+    EXPECT_TRUE(recorder.sent[1].holds<msg::FixActivityTimes>());
+}
+
+TEST(Toolbar, buttonsFollowTheFactsAndNameTheirKeys) {
+    testing_gui::qt_app();
+    Recorder recorder;
+    gui::toolbar::Toolbar bar(recorder.dispatch());
+    bar.render(EnablingFacts{}, app::ThemeMode::Dark);
+    QStringList enabled;
+    QStringList tips;
+    for (const auto& group : gui::toolbar::toolbar_groups())
+        for (const auto& item : group) {
+            QToolButton* button = bar.button(item.command.label);
+            ASSERT_NE(button, nullptr);
+            if (button->isEnabled()) enabled << item.command.label;
+            tips << button->toolTip();
+        }
+    EXPECT_EQ(enabled, (QStringList{"Open Plan", "Calculators"}));
+    EXPECT_EQ(tips, (QStringList{"Open Plan (Ctrl+O)", "Save Plan (Ctrl+S)", "Undo (Ctrl+Z)", "Redo (Shift+Ctrl+Z)",
+                                 "Add Workout (Ctrl+N)", "Filter Plan", "Calendar", "Validate Plan", "Export as HTML",
+                                 "Calculators"}));
+
+    bar.render(EnablingFacts{.plan_open = true, .undo_available = false, .redo_available = false},
+               app::ThemeMode::Light);
+    bar.button("Add Workout")->click();
+    bar.button("Undo")->click();  // disabled: no message
+    ASSERT_EQ(recorder.sent.size(), 1u);
+    EXPECT_TRUE(recorder.sent[0].holds<msg::OpenNewWorkoutDialog>());
+}
+
+TEST(Toolbar, disabledButtonStillShowsItsTooltip) {
+    testing_gui::qt_app();
+    Recorder recorder;
+    gui::toolbar::Toolbar bar(recorder.dispatch());
+    bar.render(EnablingFacts{}, app::ThemeMode::Light);
+    bar.show();
+    QToolButton* redo = bar.button("Redo");
+    ASSERT_FALSE(redo->isEnabled());
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), redo->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(redo, &help);
+    EXPECT_EQ(QToolTip::text(), "Redo (Shift+Ctrl+Z)");
+    QToolTip::hideText();
+}
+
+}  // namespace
