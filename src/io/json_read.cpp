@@ -96,12 +96,28 @@ bool is_null(Value& value) {
     return !value.is_null().get(null) && null;
 }
 
-Status read(Cursor& cursor, Value value, std::string& out) {
-    std::string_view text;
-    if (auto code = value.get_string().get(text)) {
+util::Result<std::string_view> Cursor::key(simdjson::ondemand::field& field) const {
+    const char* const start = field.key().raw();
+    const char* const limit = m_input.data() + m_input.size();
+    const char* end = start;
+    while (end < limit && *end != '"' && *end != '\\') ++end;
+    if (end < limit && *end == '"') return std::string_view(start, static_cast<std::size_t>(end - start));
+    std::string_view unescaped;
+    if (auto code = field.unescaped_key().get(unescaped)) return error(code);
+    return unescaped;
+}
+
+Status read_text(Cursor& cursor, Value value, std::string_view& out) {
+    if (auto code = value.get_string().get(out)) {
         if (code == simdjson::INCORRECT_TYPE) return cursor.invalid_type("expected a string");
         return cursor.error(code);
     }
+    return {};
+}
+
+Status read(Cursor& cursor, Value value, std::string& out) {
+    std::string_view text;
+    PW_TRY(read_text(cursor, value, text));
     out.assign(text);
     return {};
 }
@@ -167,10 +183,10 @@ Status read(Cursor& cursor, Value value, util::Duration& out) {
 }
 
 Status read(Cursor& cursor, Value value, util::Date& out) {
-    std::string text;
-    PW_TRY(read(cursor, value, text));
+    std::string_view text;
+    PW_TRY(read_text(cursor, value, text));
     const auto date = util::parse_iso_date(text);
-    if (!date) return cursor.error("input contains invalid characters or is not a date: `" + text + "`");
+    if (!date) return cursor.error("input contains invalid characters or is not a date: `" + std::string(text) + "`");
     out = *date;
     return {};
 }

@@ -41,6 +41,10 @@ public:
     // For failures before the document could be iterated at all.
     util::Error error_before_start(simdjson::error_code code) const;
 
+    // The key of an object field. Keys without escapes are read in place,
+    // which spares the copy unescaping makes for every field.
+    util::Result<std::string_view> key(simdjson::ondemand::field& field) const;
+
 private:
     simdjson::ondemand::document* m_document;
     std::string_view m_input;
@@ -53,6 +57,8 @@ private:
             return pw_status_.error();          \
     } while (false)
 
+// A text as a view into the parser's buffer, valid until the next text is read.
+Status read_text(Cursor& cursor, Value value, std::string_view& out);
 Status read(Cursor& cursor, Value value, std::string& out);
 Status read(Cursor& cursor, Value value, bool& out);
 Status read(Cursor& cursor, Value value, std::uint8_t& out);
@@ -73,8 +79,8 @@ util::Error unknown_variant(Cursor& cursor, std::string_view text, std::span<con
 template <class E>
     requires std::is_enum_v<E>
 Status read(Cursor& cursor, Value value, E& out) {
-    std::string text;
-    PW_TRY(read(cursor, value, text));
+    std::string_view text;
+    PW_TRY(read_text(cursor, value, text));
     if (const auto parsed = model::parse_json_spelling<E>(text)) {
         out = *parsed;
         return {};
@@ -138,9 +144,12 @@ Status read_object(Cursor& cursor, Value value, const std::array<Key, N>& keys, 
             if (key.slot == slot) return key.name;
         return std::string_view{};
     };
-    for (auto field : object) {
-        std::string_view name;
-        if (auto code = field.unescaped_key().get(name)) return cursor.error(code);
+    for (auto field_result : object) {
+        simdjson::ondemand::field field;
+        if (auto code = std::move(field_result).get(field)) return cursor.error(code);
+        const auto key = cursor.key(field);
+        if (!key) return key.error();
+        const std::string_view name = *key;
         const Key* match = nullptr;
         for (const Key& key : keys)
             if (key.name == name) {
@@ -151,9 +160,7 @@ Status read_object(Cursor& cursor, Value value, const std::array<Key, N>& keys, 
         if (seen.test(match->slot))
             return cursor.error("duplicate field `" + std::string(slot_name(match->slot)) + "`");
         seen.set(match->slot);
-        Value field_value;
-        if (auto code = field.value().get(field_value)) return cursor.error(code);
-        PW_TRY(on_field(match->slot, field_value));
+        PW_TRY(on_field(match->slot, field.value()));
     }
     const auto missing = required & ~seen;
     for (std::size_t slot = 0; slot < Slots; ++slot)

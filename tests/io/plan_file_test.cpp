@@ -138,6 +138,15 @@ TEST(PlanFile, UnknownVariantNamesTheTextAndTheAcceptedSpellings) {
         << plan.message();
 }
 
+TEST(PlanFile, KeysWithEscapesMeanTheSameKey) {
+    std::string text = plan_text();
+    text.replace(text.find(R"("m_name")"), 8, R"("m_n\u0061me")");
+    auto plan = io::parse_plan_json(text);
+    ASSERT_TRUE(plan) << plan.message();
+    EXPECT_EQ(plan->m_name, "P");
+    EXPECT_FALSE(io::parse_plan_json(text.substr(0, text.size() - 1) + R"(,"m_nam\u0065":"Q"})"));
+}
+
 TEST(PlanFile, ErrorsCarryLineAndColumn) {
     auto plan = io::parse_plan_json("{\n  \"m_name\": \"P\",\n  \"m_name\": \"Q\"\n}");
     ASSERT_FALSE(plan);
