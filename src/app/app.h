@@ -21,6 +21,7 @@
 #include "io/plan_export.h"
 #include "model/plan.h"
 #include "model/settings.h"
+#include "model/user.h"
 
 namespace app {
 
@@ -59,7 +60,10 @@ struct FeedbackState {
     std::string notice_text;
 };
 
-struct AthleteState {};
+struct AthleteState {
+    // Absent until a user file is loaded or the profile is saved.
+    std::optional<model::User> user;
+};
 
 struct SettingsState {
     model::Settings active;

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "io/plan_file.h"
 #include "io/settings_file.h"
+#include "io/user_file.h"
 #include "util/logging.h"
 
 namespace app {
@@ -37,6 +38,12 @@ App::Booted App::boot(const Args& args, Platform platform) {
         auto loaded = io::load_plan_from_json(*args.plan);
         if (loaded) app.set_loaded_plan(std::move(*loaded), *args.plan);
         else util::logger("pacewright::app").warn("Failed to load plan from {}: {}", *args.plan, loaded.message());
+    }
+
+    // A user file that cannot be read leaves no active profile; the profile
+    // dialog then simply opens empty, so nothing is logged.
+    if (args.user) {
+        if (auto user = io::load_user_from_json_path(*args.user)) app.athlete.user = std::move(*user);
     }
 
     task.then(effect::QueryDesktopTheme{});

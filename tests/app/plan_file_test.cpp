@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 #include "io/plan_file.h"
 #include "io/settings_file.h"
+#include "io/user_file.h"
 #include "support/temp_dir.h"
 
 using namespace testing_app;
@@ -48,6 +49,23 @@ TEST(Boot, loadsSettingsAndPlanAsSaved) {
     EXPECT_EQ(app.settings.active.days_in_block, 10u);
     EXPECT_EQ(app.settings.days_in_block_text, "10");
     EXPECT_EQ(app.settings.model_path, "m.json");
+}
+
+TEST(Boot, loadsTheUserFileAndIgnoresABrokenOne) {
+    support::TempDir dir;
+    support::write_text(dir.file("broken.user.json"), "{");
+    FakePlatform fake;
+    app::Args args;
+    args.settings = dir.file("settings.json");
+    args.user = dir.file("broken.user.json");
+    EXPECT_FALSE(app::App::boot(args, fake.make()).app.athlete.user);
+
+    model::User runner;
+    runner.m_name = "Sample Runner";
+    runner.m_max_heart_rate = 190;
+    support::write_text(dir.file("runner.user.json"), io::user_to_json(runner));
+    args.user = dir.file("runner.user.json");
+    EXPECT_EQ(app::App::boot(args, fake.make()).app.athlete.user, runner);
 }
 
 TEST(PlanFileBase, replacesUnsafeCharactersOrUsesTheClock) {
