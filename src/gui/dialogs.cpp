@@ -1,9 +1,13 @@
 #include "gui/dialogs.h"
 
+#include "gui/workout_dialogs.h"
+
 namespace gui {
 
 DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& dispatch) {
     switch (modal) {
+        case app::Modal::NewWorkout: return new_workout_dialog(app, dispatch);
+        case app::Modal::EditWorkout: return edit_workout_dialog(app, dispatch);
         case app::Modal::Notice: return notice_dialog(app, dispatch);
         case app::Modal::UnsavedChanges: return unsaved_changes_dialog(app, dispatch);
         default: return {};

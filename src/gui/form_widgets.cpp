@@ -1,0 +1,43 @@
+#include "gui/form_widgets.h"
+
+#include <algorithm>
+
+namespace gui::form {
+
+QComboBox* pick_list(const std::vector<QString>& options, const QString& placeholder,
+                     std::function<void(int)> on_chosen) {
+    auto* box = new QComboBox;
+    for (const QString& option : options) box->addItem(option);
+    box->setPlaceholderText(placeholder);
+    box->setCurrentIndex(-1);
+    // activated, not currentIndexChanged: only the user's choice is news.
+    QObject::connect(box, &QComboBox::activated, box, [on_chosen = std::move(on_chosen)](int index) {
+        if (index >= 0) on_chosen(index);
+    });
+    return box;
+}
+
+QSpinBox* number_input(int minimum, int maximum, std::function<void(int)> on_changed) {
+    auto* box = new QSpinBox;
+    box->setRange(minimum, maximum);
+    box->setFixedWidth(kNarrowWidth);
+    QObject::connect(box, &QSpinBox::valueChanged, box, std::move(on_changed));
+    return box;
+}
+
+void show_number(QSpinBox* box, long long value) {
+    const int shown = static_cast<int>(std::clamp<long long>(value, box->minimum(), box->maximum()));
+    if (box->value() == shown) return;
+    const QSignalBlocker blocker(box);
+    box->setValue(shown);
+}
+
+QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited) {
+    auto* edit = new QLineEdit;
+    edit->setPlaceholderText(placeholder);
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [on_edited = std::move(on_edited)](const QString& text) { on_edited(text.toStdString()); });
+    return edit;
+}
+
+}  // namespace gui::form

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "app/app.h"
+#include "gui/dispatch.h"
+#include "model/enum_info.h"
+
+// The inputs the forms are made of. Each reports only what the user did (a
+// choice, a step, a keystroke) and is brought back to the state on every
+// render without echoing a message.
+namespace gui::form {
+
+// Brings a form's widgets up to date with the state after each message.
+using Binding = std::function<void(const app::App&)>;
+using Bindings = std::vector<Binding>;
+
+inline constexpr int kNarrowWidth = 120;
+
+template <class E>
+QString display(E value) {
+    const std::string_view text = model::display_text(value);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QComboBox* pick_list(const std::vector<QString>& options, const QString& placeholder,
+                     std::function<void(int)> on_chosen);
+
+// A pick list of `values` shown by their display texts.
+template <class E>
+QComboBox* enum_pick_list(std::span<const E> values, const QString& placeholder,
+                          std::function<app::Message(E)> make, const Dispatch& dispatch) {
+    std::vector<QString> options;
+    for (E value : values) options.push_back(display(value));
+    std::vector<E> kept(values.begin(), values.end());
+    return pick_list(options, placeholder,
+                     [kept, make, dispatch](int index) { dispatch(make(kept[static_cast<std::size_t>(index)])); });
+}
+
+template <class E>
+QComboBox* enum_pick_list(const QString& placeholder, std::function<app::Message(E)> make, const Dispatch& dispatch) {
+    static constexpr auto kValues = model::all_values<E>();
+    return enum_pick_list<E>(std::span<const E>(kValues), placeholder, std::move(make), dispatch);
+}
+
+template <class E>
+void show_choice(QComboBox* box, E value) {
+    const int index = box->findText(display(value));
+    if (box->currentIndex() == index) return;
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
+}
+
+// Steps and typing both report the new value.
+QSpinBox* number_input(int minimum, int maximum, std::function<void(int)> on_changed);
+void show_number(QSpinBox* box, long long value);
+
+QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited);
+
+}  // namespace gui::form

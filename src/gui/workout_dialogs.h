@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gui/dialogs.h"
+
+namespace gui {
+
+// Builds a workout with its activities and appends it to the plan.
+DialogView new_workout_dialog(const app::App& app, const Dispatch& dispatch);
+// Edits a copy of one workout, planned and completed values alike.
+DialogView edit_workout_dialog(const app::App& app, const Dispatch& dispatch);
+
+}  // namespace gui
