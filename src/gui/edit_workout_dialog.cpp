@@ -202,7 +202,7 @@ Content build_content(const Shape& shape, const Dispatch& dispatch) {
         column.push_back(layout::section("Activities", activities));
         content.actions = layout::dialog_actions({layout::modal_button("Save", msg::ConfirmEditWorkout{}, dispatch)});
     }
-    content.body = layout::dialog_body(layout::column(column, 10));
+    content.body = layout::dialog_body(form::top_column(column, 10));
     return content;
 }
 

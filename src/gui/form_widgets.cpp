@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
+
+#include "gui/layout.h"
+
 namespace gui::form {
 
 QComboBox* pick_list(const std::vector<QString>& options, const QString& placeholder,
@@ -30,6 +34,12 @@ void show_number(QSpinBox* box, long long value) {
     if (box->value() == shown) return;
     const QSignalBlocker blocker(box);
     box->setValue(shown);
+}
+
+QWidget* top_column(const std::vector<QWidget*>& children, int spacing) {
+    QWidget* column = layout::column(children, spacing);
+    static_cast<QVBoxLayout*>(column->layout())->addStretch(1);
+    return column;
 }
 
 QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited) {

@@ -64,6 +64,10 @@ void show_choice(QComboBox* box, E value) {
 QSpinBox* number_input(int minimum, int maximum, std::function<void(int)> on_changed);
 void show_number(QSpinBox* box, long long value);
 
+// A form's column in a scrolling body: the sections keep their natural
+// height and free room collects below them.
+QWidget* top_column(const std::vector<QWidget*>& children, int spacing);
+
 QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited);
 
 }  // namespace gui::form

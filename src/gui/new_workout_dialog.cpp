@@ -151,7 +151,7 @@ QWidget* activities_section(const Dispatch& dispatch, Bindings& bindings) {
 
 DialogView new_workout_dialog(const app::App& app, const Dispatch& dispatch) {
     auto bindings = std::make_shared<Bindings>();
-    QWidget* body = layout::column({workout_section(dispatch, *bindings), activities_section(dispatch, *bindings)}, 10);
+    QWidget* body = form::top_column({workout_section(dispatch, *bindings), activities_section(dispatch, *bindings)}, 10);
     QWidget* frame = layout::dialog(
         layout::DialogSize::Large, layout::dialog_header("Add Workout", {}, msg::CloseModal{}, dispatch),
         layout::dialog_body(body),
