@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "gui/workout_dialogs.h"
+#include "qt_app.h"
+
+namespace {
+
+class NewWorkoutDialog : public ::testing::Test {
+protected:
+    void SetUp() override { testing_gui::qt_app(); }
+
+    app::App app{app::Platform::without_dialogs()};
+    std::vector<app::Message> sent;
+    gui::Dispatch dispatch = [this](app::Message m) { sent.push_back(std::move(m)); };
+
+    static QLineEdit* field(QWidget* dialog, const QString& placeholder) {
+        for (auto* edit : dialog->findChildren<QLineEdit*>())
+            if (edit->placeholderText() == placeholder) return edit;
+        return nullptr;
+    }
+};
+
+TEST_F(NewWorkoutDialog, tableListsActivitiesAndRemoveSendsTheActivity) {
+    gui::DialogView view = gui::new_workout_dialog(app, dispatch);
+    auto* table = view.widget->findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isHidden());
+
+    app.update(msg::NewActivityNotesChanged{"strides"});
+    app.update(msg::AddNewActivity{});
+    app.update(msg::AddNewActivity{});
+    view.render(app);
+    EXPECT_FALSE(table->isHidden());
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 4)->text(), "10000m");
+    EXPECT_EQ(table->item(0, 5)->text(), "60:00");
+    EXPECT_EQ(table->item(0, 6)->text(), "05:00");
+    EXPECT_EQ(table->item(0, 7)->text(), "strides");
+    EXPECT_TRUE(table->item(1, 4)->textAlignment() & Qt::AlignRight);
+
+    qobject_cast<QPushButton*>(table->cellWidget(1, 8))->click();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].get_if<msg::RemoveNewActivity>()->activity, app.workout_dialogs.new_workout.activities[1]);
+}
+
+TEST_F(NewWorkoutDialog, typingSendsTextAndPaceHidesForOtherSports) {
+    gui::DialogView view = gui::new_workout_dialog(app, dispatch);
+    QLineEdit* distance = field(view.widget, "Distance (meters)");
+    QLineEdit* pace = field(view.widget, "min/km");
+    ASSERT_TRUE(distance && pace);
+    EXPECT_EQ(distance->text(), "10000");
+    distance->selectAll();
+    QTest::keyClicks(distance, "8");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().get_if<msg::NewDistanceChanged>()->text, "8");
+
+    EXPECT_FALSE(pace->parentWidget()->isHidden());
+    app.update(msg::NewWorkoutTypeChanged{model::WorkoutType::Bicycle});
+    view.render(app);
+    EXPECT_TRUE(pace->parentWidget()->isHidden());
+}
+
+TEST(EditWorkoutDialog, showsWhyThereIsNothingToEdit) {
+    testing_gui::qt_app();
+    app::App app{app::Platform::without_dialogs()};
+    const gui::Dispatch ignore = [](app::Message) {};
+    gui::DialogView view = gui::edit_workout_dialog(app, ignore);
+    const auto texts = [&] {
+        QStringList found;
+        for (auto* label : view.widget->findChildren<QLabel*>()) found << label->text();
+        return found;
+    };
+    EXPECT_TRUE(texts().contains("No plan open"));
+
+    model::Plan plan;
+    app.set_loaded_plan(plan, std::nullopt);
+    view.render(app);
+    EXPECT_TRUE(texts().contains("No workouts in current plan."));
+}
+
+}  // namespace
