@@ -23,6 +23,24 @@ std::optional<MergeKey> merge_key_of(const Message& message) {
         });
 }
 
+namespace {
+
+model::Plan without_workouts(const model::Plan& plan) {
+    model::Plan rest = plan;
+    // Swapped, not cleared: a cleared vector would keep its capacity, the
+    // very list of boxes a step should not pay for.
+    std::vector<model::WorkoutBox>().swap(rest.m_workouts);
+    return rest;
+}
+
+// Every field of the plan but its workouts; a new plan field belongs here.
+bool same_apart_from_workouts(const model::Plan& a, const model::Plan& b) {
+    return a.m_name == b.m_name && a.m_start == b.m_start && a.m_end == b.m_end &&
+           a.m_competitions == b.m_competitions && a.m_block_metadata == b.m_block_metadata && a.m_notes == b.m_notes;
+}
+
+}  // namespace
+
 PlanStep step_between(const model::Plan& from, const model::Plan& to) {
     const auto& before = from.m_workouts;
     const auto& after = to.m_workouts;
@@ -34,13 +52,12 @@ PlanStep step_between(const model::Plan& from, const model::Plan& to) {
         ++step.kept_back;
     step.middle.assign(after.begin() + static_cast<std::ptrdiff_t>(step.kept_front),
                        after.end() - static_cast<std::ptrdiff_t>(step.kept_back));
-    step.rest = to;
-    step.rest.m_workouts = {};
+    if (!same_apart_from_workouts(from, to)) step.rest = without_workouts(to);
     return step;
 }
 
 model::Plan apply_step(const PlanStep& step, const model::Plan& from) {
-    model::Plan to = step.rest;
+    model::Plan to = step.rest ? *step.rest : without_workouts(from);
     const auto& before = from.m_workouts;
     to.m_workouts.reserve(step.kept_front + step.middle.size() + step.kept_back);
     to.m_workouts.insert(to.m_workouts.end(), before.begin(), before.begin() + static_cast<std::ptrdiff_t>(step.kept_front));

@@ -30,7 +30,10 @@ inline constexpr std::size_t kMaxUndoSteps = 100;
 // plan without its workouts and the stretch of workouts that differs, and
 // shares every workout box with the plans around it.
 struct PlanStep {
-    model::Plan rest;  // the neighbour without its workouts
+    // The neighbour's name, dates, notes, competitions and block records (its
+    // workouts left out), or nothing when they are the same on both sides,
+    // as they are for every edit of a workout.
+    std::optional<model::Plan> rest;
     std::size_t kept_front = 0;
     std::size_t kept_back = 0;
     std::vector<model::WorkoutBox> middle;

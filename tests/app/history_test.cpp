@@ -78,6 +78,10 @@ TEST_F(HistoryTest, stepsKeepOnlyTheWorkoutsThatChanged) {
     app.update(msg::DeleteWorkout{7});
     ASSERT_EQ(app.history.undo.size(), 3u);
     EXPECT_TRUE(app.history.undo[0].middle.empty());
+    ASSERT_TRUE(app.history.undo[0].rest);
+    EXPECT_EQ(app.history.undo[0].rest->m_name, "Base");
+    EXPECT_TRUE(app.history.undo[0].rest->m_workouts.empty());
+    EXPECT_FALSE(app.history.undo[1].rest);  // only a workout changed
     ASSERT_EQ(app.history.undo[1].middle.size(), 1u);
     EXPECT_TRUE(app.history.undo[1].middle[0].shares_with(original.m_workouts[4]));
     EXPECT_EQ(app.history.undo[2].middle.size(), 1u);
