@@ -5,7 +5,8 @@
 #include "io/plan_file.h"
 
 // The record readers live in io::json so that the generic list and optional
-// readers there find them by argument-dependent lookup.
+// readers there find them by argument-dependent lookup. Each record arrives
+// default-constructed, and its defaults are those of a missing optional key.
 namespace io::json {
 
 static Status read(Cursor& cursor, Value value, model::Activity& out) {
@@ -20,7 +21,6 @@ static Status read(Cursor& cursor, Value value, model::Activity& out) {
                                                {"m_distance_covered", 8},
                                                {"m_pace_achieved", 9},
                                                {"m_notes", 10}}};
-    out.m_num_reps_completed = 0;
     return read_object<11>(cursor, value, keys, std::bitset<11>(0b111'1101'1111), [&](std::size_t slot, Value field) {
         switch (slot) {
             case 0: return read(cursor, field, out.m_part);
@@ -73,9 +73,6 @@ static Status read(Cursor& cursor, Value value, model::WorkoutBox& out) {
                                                {"m_avg_heart_rate", 9},
                                                {"m_garmin_fit_file", 10}}};
     model::Workout& workout = out.edit();
-    workout = model::Workout{};
-    workout.m_kind = model::WorkoutKind::Regular;
-    workout.m_session_slot = model::SessionSlot::Any;
     return read_object<11>(cursor, value, keys, std::bitset<11>(0b000'0011'1111), [&](std::size_t slot, Value field) {
         switch (slot) {
             case 0: return read(cursor, field, workout.m_goal);
@@ -95,7 +92,6 @@ static Status read(Cursor& cursor, Value value, model::WorkoutBox& out) {
 
 static Status read(Cursor& cursor, Value value, model::CompetitionDiscipline& out) {
     static constexpr std::array<Key, 2> keys{{{"m_sport", 0}, {"m_distance", 1}}};
-    out.m_distance.reset();
     return read_object<2>(cursor, value, keys, std::bitset<2>(0b01), [&](std::size_t slot, Value field) {
         return slot == 0 ? read(cursor, field, out.m_sport) : read(cursor, field, out.m_distance);
     });
@@ -103,7 +99,6 @@ static Status read(Cursor& cursor, Value value, model::CompetitionDiscipline& ou
 
 static Status read(Cursor& cursor, Value value, model::Competition& out) {
     static constexpr std::array<Key, 4> keys{{{"m_name", 0}, {"m_date", 1}, {"m_importance", 2}, {"m_disciplines", 3}}};
-    out.m_disciplines.clear();
     return read_object<4>(cursor, value, keys, std::bitset<4>(0b0111), [&](std::size_t slot, Value field) {
         switch (slot) {
             case 0: return read(cursor, field, out.m_name);

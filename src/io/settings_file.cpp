@@ -69,7 +69,6 @@ static Status read(Cursor& cursor, Value value, model::ValidationSettings& out) 
                                                {"m_workout_date_within_block", 9},
                                                {"m_planned_activity_time_consistency", 10},
                                                {"m_completed_activity_time_consistency", 11}}};
-    out = model::ValidationSettings{};
     return read_object<12>(cursor, value, keys, std::bitset<12>(0), [&](std::size_t slot, Value field) {
         switch (slot) {
             case 0: return read(cursor, field, out.m_block_count_per_period);
