@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/app.h"
 #include "io/plan_file.h"
 #include "util/text.h"
@@ -6,6 +8,13 @@ namespace app {
 namespace {
 
 const FileFilter kPlanFilter{"JSON Plan", "json"};
+
+// A name chosen without an extension gets the plan's, so that the file shows
+// up again under the open dialog's filter.
+std::string with_plan_extension(std::string path) {
+    if (std::filesystem::path(path).extension().empty()) path += ".json";
+    return path;
+}
 
 model::Plan make_new_plan() {
     model::Plan plan;
@@ -88,7 +97,7 @@ bool App::save_plan(bool always_ask) {
         const auto chosen =
             m_platform.choose_file_to_save(kPlanFilter, plan_file_base(plan.name_text, m_platform.local_time()) + ".json");
         if (!chosen) return false;
-        target = *chosen;
+        target = with_plan_extension(*chosen);
     } else {
         target = *plan.path;
     }

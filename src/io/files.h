@@ -12,11 +12,33 @@ util::Error system_error(int code);
 // Reads a whole file. Errors carry the system's message.
 util::Result<std::string> read_file(const std::string& path);
 
-// Replaces `path` with `bytes` so that a failure at any point leaves the old
-// file whole: the bytes go to a temporary file in the same folder, are
-// flushed to disk, take over the old file's permissions (0666 less the umask
-// for a new file) and are renamed over the target.
-util::Status write_file_atomically(const std::string& path, const std::string& bytes);
+// How a write makes sure its bytes survive a power cut.
+enum class Flush {
+    // The new file is on the disk before it takes the old one's place: for
+    // the user's own files.
+    EachFile,
+    // Nothing is flushed; the caller flushes the folder once after a batch
+    // of files that can be made again from the plan (the exports).
+    Deferred,
+};
+
+// Replaces the file at `path` with `bytes` so that a failure at any point
+// leaves the old file whole: the bytes go to a temporary file in the same
+// folder and are renamed over the target, which keeps the old file's mode
+// and, where the process may, its owner and group (a new file gets 0666 less
+// the umask).
+// - A symbolic link is followed: the file it points to is replaced and the
+//   link stays.
+// - A file the process may not write is refused with the system's error
+//   ("Permission denied") before anything is written.
+// - A file whose folder the process may not write, whose owner or group a
+//   new file cannot take over, or that has several hard links, is
+//   overwritten in place instead: truncated, written from memory, flushed.
+util::Status write_file_atomically(const std::string& path, const std::string& bytes, Flush flush = Flush::EachFile);
+
+// Flushes a folder's list of names to disk, after files were added to it or
+// renamed in it.
+util::Status sync_folder(const std::string& folder);
 
 // Creates the parent folder of `path` and any missing folders above it.
 util::Status create_parent_folders(const std::string& path);

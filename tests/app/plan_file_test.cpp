@@ -116,6 +116,24 @@ TEST_F(PlanFile, saveWithoutPathAsksAndThenWritesToTheChosenFile) {
     EXPECT_EQ(io::load_plan_from_json(dir.file("a.json"))->m_name, "Week 1/3");
 }
 
+TEST_F(PlanFile, saveAsAddsTheExtensionOnlyWhenTheNameHasNone) {
+    app.update(msg::NewPlan{});
+    const std::pair<std::string, std::string> cases[] = {
+        {"spring", "spring.json"},
+        {"spring.json", "spring.json"},
+        {"spring.backup", "spring.backup"},
+        {"v1.2/spring", "v1.2/spring.json"},
+    };
+    std::filesystem::create_directory(dir.path() / "v1.2");
+    for (const auto& [chosen, written] : cases) {
+        fake.save_answers = {dir.file(chosen)};
+        app.update(msg::SavePlanAs{});
+        EXPECT_EQ(app.plan.path, dir.file(written)) << chosen;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.file(written))) << chosen;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("spring")));
+}
+
 TEST_F(PlanFile, cancellingTheSaveDialogKeepsThePrompt) {
     app.update(msg::NewPlan{});
     app.update(msg::PlanNameChanged{"x"});
