@@ -1,0 +1,108 @@
+// Rules about activity durations: the time written down must be what the
+// repetitions, distance and pace beside it add up to.
+
+#include "calculators/distances.h"
+#include "calculators/duration_text.h"
+#include "calculators/rounding.h"
+#include "calculators/validation_frame.h"
+#include "calculators/validation_rules.h"
+
+namespace calculators {
+
+using validation::failed;
+using validation::OffenderList;
+using validation::passed;
+using validation::testable_plan;
+using validation::untested;
+
+namespace {
+
+// The four values of an activity one rule compares: planned or completed.
+struct TimedDistance {
+    util::Duration duration;
+    std::uint32_t reps = 0;
+    std::uint64_t distance = 0;
+    util::Duration pace;
+};
+
+TimedDistance planned_values(const model::Activity& activity) {
+    return {activity.m_duration, activity.m_num_reps, activity.m_distance, activity.m_target_pace};
+}
+
+TimedDistance completed_values(const model::Activity& activity) {
+    return {activity.m_time_needed, activity.m_num_reps_completed, activity.m_distance_covered,
+            activity.m_pace_achieved};
+}
+
+// Seconds that reps × distance take at the pace, computed in 32-bit floats
+// on the whole seconds of the pace, as the durations were first worked out.
+// Absurd values saturate instead of overflowing.
+std::int64_t implied_seconds(const TimedDistance& values) {
+    const float kilometres = static_cast<float>(saturating_multiply(values.reps, values.distance)) / 1000.0f;
+    return round_saturating(kilometres * static_cast<float>(values.pace.whole_seconds()));
+}
+
+struct TimeRuleTexts {
+    const char* title;
+    const char* no_workouts;
+    // "planned" or "completed" in each offender.
+    const char* which;
+    const char* failure_lead;
+    const char* pass;
+};
+
+PlanValidationCheck activity_times(const model::Plan* plan, const TimeRuleTexts& texts,
+                                   TimedDistance (*values_of)(const model::Activity&)) {
+    PlanValidationCheck check = untested(texts.title);
+    plan = testable_plan(check, plan, texts.no_workouts);
+    if (plan == nullptr) return check;
+
+    OffenderList offenders("; ");
+    for (const auto& workout : plan->m_workouts)
+        for (const auto& activity : workout->m_activities) {
+            const TimedDistance values = values_of(activity);
+            // Without all four values there is nothing to compare.
+            if (!values.duration.is_positive() || values.reps == 0 || values.distance == 0 ||
+                !values.pace.is_positive())
+                continue;
+            const std::int64_t implied = implied_seconds(values);
+            if (values.duration.whole_seconds() == implied && values.duration.nanos() == 0) continue;
+            offenders.add("Period {} Block {} {} workout {} {}: {} {} but {} reps x {}m @ {} implies {}",
+                          workout->m_period_number, workout->m_block_number, model::display_text(workout->m_type),
+                          workout->m_planned_date ? util::format_iso_date(*workout->m_planned_date) : "unscheduled",
+                          model::display_text(activity.m_part), texts.which, format_clock_text(values.duration),
+                          values.reps, values.distance, format_clock_text(values.pace),
+                          format_clock_text(util::Duration::from_seconds(implied)));
+        }
+    if (offenders.empty()) return passed(std::move(check), texts.pass);
+    return failed(std::move(check), fmt::format("{}: {}.", texts.failure_lead, offenders.text()));
+}
+
+}  // namespace
+
+namespace validation {
+
+PlanValidationCheck planned_activity_times(const model::Plan* plan) {
+    static constexpr TimeRuleTexts kTexts{
+        "Planned activity duration matches reps x distance x pace",
+        "The plan has no workouts, so activity durations cannot be validated.",
+        "planned",
+        "Planned duration mismatches",
+        "Every planned activity's duration matches its reps, distance, and pace.",
+    };
+    return activity_times(plan, kTexts, planned_values);
+}
+
+PlanValidationCheck completed_activity_times(const model::Plan* plan) {
+    static constexpr TimeRuleTexts kTexts{
+        "Completed activity duration matches reps x distance x pace",
+        "The plan has no workouts, so activity durations cannot be validated.",
+        "completed",
+        "Completed duration mismatches",
+        "Every completed activity's duration matches its reps, distance, and pace.",
+    };
+    return activity_times(plan, kTexts, completed_values);
+}
+
+}  // namespace validation
+}  // namespace calculators
