@@ -1,41 +1,20 @@
 #include "fit/fit_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
+
+#include "fit/crc.h"
+#include "fit/protocol.h"
 
 namespace fit {
 namespace {
 
-constexpr std::uint8_t kDefinitionFlag = 0x40;
-constexpr std::uint8_t kLocalMessageMask = 0x0F;
-constexpr std::uint8_t kHeaderSize = 14;
 constexpr std::uint8_t kProtocolVersion = 0x10;  // 1.0
 constexpr std::uint16_t kProfileVersion = 2132;
-
-constexpr std::array<std::uint16_t, 16> kCrcTable{
-    0x0000, 0xCC01, 0xD801, 0x1400, 0xF001, 0x3C00, 0x2800, 0xE401,
-    0xA001, 0x6C00, 0x7800, 0xB401, 0x5000, 0x9C01, 0x8801, 0x4400,
-};
-
-std::uint16_t crc_nibble(std::uint16_t crc, std::uint8_t nibble) {
-    const std::uint16_t t = kCrcTable[crc & 0xF];
-    crc = (crc >> 4) & 0x0FFF;
-    return crc ^ t ^ kCrcTable[nibble & 0xF];
-}
 
 bool is_utf8_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 }  // namespace
-
-std::uint16_t crc16(std::string_view bytes, std::uint16_t crc) {
-    for (const char c : bytes) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        crc = crc_nibble(crc, byte & 0xF);
-        crc = crc_nibble(crc, byte >> 4);
-    }
-    return crc;
-}
 
 std::string encode_u8(std::uint8_t value) { return std::string(1, static_cast<char>(value)); }
 
@@ -86,7 +65,7 @@ std::string FitWriter::finish() && {
     file += static_cast<char>(kProtocolVersion);
     file += encode_u16(kProfileVersion);
     file += encode_u32(static_cast<std::uint32_t>(m_records.size()));
-    file += ".FIT";
+    file += kSignature;
     file += encode_u16(crc16(file));
     file += m_records;
     file += encode_u16(crc16(file));

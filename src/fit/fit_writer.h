@@ -5,16 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace fit {
+#include "fit/profile.h"
 
-// Base type bytes of the FIT profile that the workout files use.
-enum class BaseType : std::uint8_t {
-    Enum = 0x00,
-    String = 0x07,
-    Uint16 = 0x84,
-    Uint32 = 0x86,
-    Uint32z = 0x8C,
-};
+namespace fit {
 
 // One field of a definition message: its number in the profile, its size in
 // bytes and its base type.
@@ -23,9 +16,6 @@ struct FieldDefinition {
     std::uint8_t size;
     BaseType base_type;
 };
-
-// The FIT CRC-16 (identical to CRC-16/ARC), continued from `crc`.
-std::uint16_t crc16(std::string_view bytes, std::uint16_t crc = 0);
 
 // Encoders for field values. Integers are little-endian.
 std::string encode_u8(std::uint8_t value);

@@ -6,25 +6,11 @@
 #include <limits>
 
 #include "fit/fit_writer.h"
+#include "fit/profile.h"
 #include "model/enum_info.h"
 
 namespace fit {
 namespace {
-
-// Global message numbers and enumeration values of the FIT profile.
-constexpr std::uint16_t kFileIdMessage = 0;
-constexpr std::uint16_t kWorkoutMessage = 26;
-constexpr std::uint16_t kWorkoutStepMessage = 27;
-constexpr std::uint8_t kFileTypeWorkout = 5;
-constexpr std::uint16_t kManufacturerDevelopment = 255;
-constexpr std::uint8_t kDurationTime = 0;
-constexpr std::uint8_t kDurationDistance = 1;
-constexpr std::uint8_t kDurationOpen = 5;
-constexpr std::uint8_t kDurationRepeatUntilStepsComplete = 6;
-constexpr std::uint8_t kTargetSpeed = 0;
-constexpr std::uint8_t kTargetOpen = 2;
-constexpr std::uint8_t kInvalidEnum = 0xFF;
-constexpr std::uint32_t kInvalidU32 = 0xFFFFFFFF;
 
 constexpr std::uint8_t kFileIdLocal = 0;
 constexpr std::uint8_t kWorkoutLocal = 1;
@@ -32,8 +18,6 @@ constexpr std::uint8_t kStepLocal = 2;
 constexpr std::uint8_t kStepNameSize = 16;
 constexpr std::uint8_t kStepNotesSize = 51;
 constexpr std::size_t kWorkoutNameCharacters = 32;
-
-constexpr std::int64_t kFitEpochUnixSeconds = 631065600;
 
 struct SportCodes {
     std::uint8_t sport;

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "io/fit_export.h"
+#include "support/fit_sdk.h"
 #include "support/temp_dir.h"
 #include "fit/planned_activity.h"
 
@@ -20,40 +20,12 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using model::ActivityPart;
 
-const fs::path kToolsFolder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools";
-
-struct CommandOutput {
-    int status = -1;
-    std::string text;
-};
-
-CommandOutput run(const std::string& command) {
-    CommandOutput output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.text.append(buffer, n);
-    output.status = ::pclose(pipe);
-    return output;
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 // Decodes the files with the SDK; fails the test when the SDK is not
 // installed or rejects a file.
 json decode_with_sdk(const std::vector<std::string>& paths) {
-    const fs::path sdk = kToolsFolder / "node_modules" / "@garmin" / "fitsdk";
-    EXPECT_TRUE(fs::exists(sdk)) << "The FIT SDK is missing: run `npm ci --prefix tools` in the repository.";
-    std::string command = "node " + quoted((kToolsFolder / "check_fit.mjs").string());
-    for (const auto& path : paths) command += " " + quoted(path);
-    const CommandOutput output = run(command);
-    EXPECT_EQ(output.status, 0) << "The FIT SDK rejected the files or could not run: " << command;
-    if (output.status != 0) return json::array();
-    return json::parse(output.text);
+    auto decoded = support::decode_with_fit_sdk(paths);
+    EXPECT_TRUE(decoded.ok()) << decoded.message();
+    return decoded.ok() ? *decoded : json::array();
 }
 
 model::Plan sample_plan() {
@@ -200,8 +172,9 @@ TEST(FitSdkCheck, CorruptedFileIsRejected) {
     std::string bytes = support::read_text(folder.file("p1b1_run_easy.fit"));
     bytes[20] = static_cast<char>(bytes[20] ^ 0x01);
     support::write_text(folder.file("p1b1_run_easy.fit"), bytes);
-    const CommandOutput output =
-        run("node " + quoted((kToolsFolder / "check_fit.mjs").string()) + " " + quoted(folder.file("p1b1_run_easy.fit")) + " 2>&1");
+    const support::CommandOutput output =
+        support::run_command("node " + support::shell_quoted((support::tools_folder() / "check_fit.mjs").string()) + " " +
+                             support::shell_quoted(folder.file("p1b1_run_easy.fit")) + " 2>&1");
     EXPECT_NE(output.status, 0);
     EXPECT_NE(output.text.find("integrity check failed"), std::string::npos) << output.text;
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "fit/crc.h"
 
 namespace {
 
@@ -17,6 +20,29 @@ TEST(FitCrc, MatchesCrc16Arc) {
     // The standard check value of CRC-16/ARC.
     EXPECT_EQ(fit::crc16("123456789"), 0xBB3D);
     EXPECT_EQ(fit::crc16(""), 0);
+}
+
+// Bit by bit, straight from the polynomial: the reference for the table-driven
+// version, over lengths that exercise both its eight-byte steps and its tail.
+std::uint16_t crc16_bitwise(std::string_view bytes) {
+    std::uint16_t crc = 0;
+    for (const char c : bytes) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+    }
+    return crc;
+}
+
+TEST(FitCrc, MatchesBitwiseReferenceAndContinuesAcrossPieces) {
+    std::mt19937 random(14);
+    std::string data(1000, '\0');
+    for (char& c : data) c = static_cast<char>(random());
+    for (const std::size_t length : {1u, 7u, 8u, 9u, 15u, 16u, 17u, 999u, 1000u}) {
+        const std::string_view piece(data.data(), length);
+        EXPECT_EQ(fit::crc16(piece), crc16_bitwise(piece)) << length;
+    }
+    const std::string_view all(data);
+    EXPECT_EQ(fit::crc16(all.substr(13), fit::crc16(all.substr(0, 13))), fit::crc16(all));
 }
 
 TEST(FitCrc, OfBytesFollowedByTheirCrcIsZero) {

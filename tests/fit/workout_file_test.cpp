@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fit/fit_writer.h"
+#include "fit/crc.h"
 
 namespace {
 

@@ -1,0 +1,90 @@
+#include "fit_activity/field_readers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include "calculators/rounding.h"
+#include "fit/profile.h"
+
+namespace fit_activity {
+namespace {
+
+// Integers and floats as a 64-bit float; every other value is no number.
+std::optional<double> number_of(const fit::FieldValue& value) {
+    if (const auto* v = std::get_if<std::int64_t>(&value)) return static_cast<double>(*v);
+    if (const auto* v = std::get_if<std::uint64_t>(&value)) return static_cast<double>(*v);
+    if (const auto* v = std::get_if<double>(&value)) return *v;
+    return std::nullopt;
+}
+
+const fit::Field* find(const std::vector<fit::Field>& fields, std::string_view name) {
+    for (const fit::Field& field : fields)
+        if (field.name == name) return &field;
+    return nullptr;
+}
+
+std::optional<double> finite(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::chrono::local_seconds> local_time_of(fit::Timestamp timestamp) {
+    constexpr std::int64_t kLatest = std::numeric_limits<std::time_t>::max() - fit::kFitEpochUnixSeconds;
+    if (timestamp.seconds_since_fit_epoch > kLatest) return std::nullopt;
+    const std::time_t unix_time = timestamp.seconds_since_fit_epoch + fit::kFitEpochUnixSeconds;
+    std::tm local{};
+    if (::localtime_r(&unix_time, &local) == nullptr) return std::nullopt;
+    using namespace std::chrono;
+    const year_month_day day{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
+                             std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    return local_days{day} + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+}
+
+}  // namespace
+
+std::optional<double> first_float_field(const std::vector<fit::Field>& fields, FieldNames names) {
+    if (const fit::Field* field = find(fields, names.first))
+        if (const auto number = number_of(field->value)) return finite(*number);
+    if (const fit::Field* field = find(fields, names.second))
+        if (const auto number = number_of(field->value)) return finite(*number);
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> heart_rate_field(const fit::Message& message, std::string_view name) {
+    const fit::Field* field = find(message.fields, name);
+    if (field == nullptr) return std::nullopt;
+    const auto number = number_of(field->value);
+    if (!number || std::isnan(*number) || *number < 0) return std::nullopt;
+    const double rounded = std::round(*number);
+    if (rounded >= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
+        return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(rounded);
+}
+
+std::optional<std::chrono::local_seconds> start_time_field(const std::vector<fit::Field>& fields) {
+    const fit::Field* field = find(fields, "start_time");
+    if (field == nullptr) field = find(fields, fit::kTimestampFieldName);
+    if (field == nullptr) return std::nullopt;
+    const auto* timestamp = std::get_if<fit::Timestamp>(&field->value);
+    if (timestamp == nullptr) return std::nullopt;
+    return local_time_of(*timestamp);
+}
+
+std::uint64_t to_metres(std::optional<double> value) {
+    if (!value || !(*value > 0)) return 0;
+    const double rounded = std::round(*value);
+    // 2^64 is exactly representable; anything at or beyond it saturates.
+    if (rounded >= 18446744073709551616.0) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(rounded);
+}
+
+util::Duration to_seconds(std::optional<double> value) {
+    if (!value || !(*value > 0)) return util::Duration::zero();
+    // Beyond what a duration holds the value clamps, still to whole seconds.
+    const std::int64_t largest = util::Duration::max().whole_seconds();
+    return util::Duration::from_seconds(std::min(calculators::round_saturating(*value), largest));
+}
+
+}  // namespace fit_activity

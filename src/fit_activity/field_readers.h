@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "fit/fit_reader.h"
+#include "util/duration.h"
+
+// Readers of single values from a decoded message. Odd or missing fields
+// never fail: they read as nothing and the caller falls back.
+namespace fit_activity {
+
+// A preferred field and the one to use when it holds no number.
+struct FieldNames {
+    std::string_view first;
+    std::string_view second;
+};
+
+inline constexpr FieldNames kDistanceFields{"total_distance", "enhanced_total_distance"};
+// Moving (timer) time before elapsed time.
+inline constexpr FieldNames kTimeFields{"total_timer_time", "total_elapsed_time"};
+
+// The number of the first field named `names.first`, or when that is absent
+// or holds no number, of the first field named `names.second`. A value that
+// is not finite reads as nothing.
+std::optional<double> first_float_field(const std::vector<fit::Field>& fields, FieldNames names);
+
+// The first field called `name`, rounded to whole beats (halves away from
+// zero) and clamped to 32 bits; nothing when negative or no number.
+std::optional<std::uint32_t> heart_rate_field(const fit::Message& message, std::string_view name);
+
+// The local wall-clock time of the first `start_time` field, or when there
+// is none of the first `timestamp` field; nothing when that field holds no
+// time stamp.
+std::optional<std::chrono::local_seconds> start_time_field(const std::vector<fit::Field>& fields);
+
+// Whole metres: negative counts as 0, halves round away from zero, and the
+// largest values saturate; no value gives 0.
+std::uint64_t to_metres(std::optional<double> value);
+// Whole seconds, read the same way; beyond the duration range the largest
+// whole second.
+util::Duration to_seconds(std::optional<double> value);
+
+}  // namespace fit_activity
