@@ -65,6 +65,13 @@ std::string escape_text(std::string_view text) {
     return escaped;
 }
 
+std::string calendar_name_value(std::string_view name) {
+    std::string value(name);
+    for (char& c : value)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return value;
+}
+
 std::string fold_line(std::string_view line) {
     std::string folded;
     std::size_t budget = kMaxLineOctets;
@@ -100,7 +107,7 @@ std::string render(const Calendar& calendar, std::chrono::system_clock::time_poi
     writer.property("BEGIN", "VCALENDAR");
     writer.property("VERSION", "2.0");
     writer.property("PRODID", kProductId);
-    writer.property("X-WR-CALNAME", escape_text(calendar.name));
+    writer.property("X-WR-CALNAME", calendar_name_value(calendar.name));
     for (const Todo& todo : calendar.todos) {
         writer.property("BEGIN", "VTODO");
         writer.property("UID", make_uid());

@@ -29,6 +29,11 @@ struct Calendar {
 // characters, which TEXT does not allow, are dropped.
 std::string escape_text(std::string_view text);
 
+// The calendar's name as X-WR-CALNAME carries it: calendar clients show
+// that property as written, so it is not escaped; line breaks and other
+// control characters become blanks, so that no name can add lines.
+std::string calendar_name_value(std::string_view name);
+
 // Folds one content line (without its line end) into lines of at most 75
 // octets, never inside a UTF-8 character, each ended by CR LF; continuation
 // lines begin with one blank.

@@ -1,5 +1,7 @@
 #include "io/json_read.h"
 
+#include "io/json_syntax.h"
+
 #include <cmath>
 #include <limits>
 
@@ -54,20 +56,69 @@ LineColumn line_column(std::string_view input, std::size_t offset) {
     return where;
 }
 
+// Columns count from 1, as editors show them.
 std::string at(std::string_view input, std::size_t offset) {
     const LineColumn where = line_column(input, offset);
-    return " at line " + std::to_string(where.line) + " column " + std::to_string(where.column);
+    return " at line " + std::to_string(where.line) + " column " + std::to_string(where.column + 1);
+}
+
+util::Error error_at_offset(std::string_view input, std::size_t offset, std::string_view what) {
+    return util::Error{std::string(what) + at(input, offset)};
 }
 
 }  // namespace
 
-util::Error Cursor::error(std::string_view what) const {
+util::Error Cursor::error_at(const char* position, std::string_view what) const {
     std::size_t offset = m_input.size();
-    const char* position = nullptr;
-    if (!m_document->current_location().get(position) && position >= m_input.data() &&
-        position <= m_input.data() + m_input.size())
+    if (position >= m_input.data() && position <= m_input.data() + m_input.size())
         offset = static_cast<std::size_t>(position - m_input.data());
-    return util::Error{std::string(what) + at(m_input, offset)};
+    return error_at_offset(m_input, offset, what);
+}
+
+util::Error Cursor::error(std::string_view what) const {
+    const char* position = nullptr;
+    if (m_document->current_location().get(position)) position = nullptr;
+    return error_at(position, what);
+}
+
+Status Cursor::check_skipped(Value value) const {
+    simdjson::ondemand::json_type type;
+    if (auto code = value.type().get(type)) return error(code);
+    std::string_view raw;
+    simdjson::error_code code = simdjson::SUCCESS;
+    if (type == simdjson::ondemand::json_type::array) {
+        simdjson::ondemand::array array;
+        code = value.get_array().get(array);
+        if (!code) code = array.raw_json().get(raw);
+    } else if (type == simdjson::ondemand::json_type::object) {
+        simdjson::ondemand::object object;
+        code = value.get_object().get(object);
+        if (!code) code = object.raw_json().get(raw);
+    } else {
+        raw = value.raw_json_token();
+    }
+    if (code) return error(code);
+    if (const auto problem = find_syntax_error(raw)) return error_at(raw.data() + problem->offset, problem->what);
+    return {};
+}
+
+Status Cursor::require_object_root() const {
+    simdjson::ondemand::json_type type;
+    if (auto code = m_document->type().get(type)) return error(code);
+    if (type == simdjson::ondemand::json_type::object) return {};
+    const auto start = m_input.find_first_not_of(" \t\r\n");
+    return error_at_offset(m_input, start == std::string_view::npos ? 0 : start, "the file must hold a JSON object");
+}
+
+std::string_view without_byte_order_mark(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    return bytes;
+}
+
+util::Error explain_failure(std::string_view input, util::Error reader_error) {
+    if (const auto problem = find_syntax_error(input)) return error_at_offset(input, problem->offset, problem->what);
+    return reader_error;
 }
 
 util::Error Cursor::error(simdjson::error_code code) const { return error(describe(code)); }
@@ -76,8 +127,7 @@ util::Error Cursor::error_before_start(simdjson::error_code code) const {
     // Nothing was iterated yet: the problem is somewhere in the text, and the
     // end of the meaningful input is the most helpful place to point at.
     const auto last = m_input.find_last_not_of(" \t\r\n");
-    const std::size_t offset = last == std::string_view::npos ? 0 : last + 1;
-    return util::Error{describe(code) + at(m_input, offset)};
+    return error_at_offset(m_input, last == std::string_view::npos ? 0 : last + 1, describe(code));
 }
 
 util::Error Cursor::invalid_type(std::string_view expected) const { return error("invalid type: " + std::string(expected)); }

@@ -35,6 +35,8 @@ public:
     Cursor(simdjson::ondemand::document& document, std::string_view input) : m_document(&document), m_input(input) {}
 
     util::Error error(std::string_view what) const;
+    // A message that names the given place in the input.
+    util::Error error_at(const char* position, std::string_view what) const;
     util::Error error(simdjson::error_code code) const;
     // A message for a value of the wrong kind, such as "expected u32".
     util::Error invalid_type(std::string_view expected) const;
@@ -44,6 +46,15 @@ public:
     // The key of an object field. Keys without escapes are read in place,
     // which spares the copy unescaping makes for every field.
     util::Result<std::string_view> key(simdjson::ondemand::field& field) const;
+
+    // Checks the syntax of a value the reader skips. The parser skips a
+    // value without looking inside it, which would let a broken file open
+    // and lose the broken part on the next save.
+    Status check_skipped(Value value) const;
+
+    // Fails unless the document's root is an object, as every file the
+    // program reads has.
+    Status require_object_root() const;
 
 private:
     simdjson::ondemand::document* m_document;
@@ -156,7 +167,10 @@ Status read_object(Cursor& cursor, Value value, const std::array<Key, N>& keys, 
                 match = &key;
                 break;
             }
-        if (match == nullptr) continue;  // skipped with its value: files from newer versions open
+        if (match == nullptr) {  // skipped with its value: files from newer versions open
+            PW_TRY(cursor.check_skipped(field.value()));
+            continue;
+        }
         if (seen.test(match->slot))
             return cursor.error("duplicate field `" + std::string(slot_name(match->slot)) + "`");
         seen.set(match->slot);
@@ -168,22 +182,36 @@ Status read_object(Cursor& cursor, Value value, const std::array<Key, N>& keys, 
     return {};
 }
 
-// Parses a whole document whose root is read by read_root(cursor, value),
-// and requires that only white space follows it.
+// The input without a UTF-8 byte-order mark that some editors put first.
+std::string_view without_byte_order_mark(std::string_view bytes);
+
+// The message for a document that failed to read: where the text is not
+// JSON at all, that problem, else what the reader found.
+util::Error explain_failure(std::string_view input, util::Error reader_error);
+
+// Parses a whole document whose root object is read by read_root(cursor,
+// value), and requires that only white space follows it.
 template <class T, class ReadRoot>
 util::Result<T> parse_document(std::string_view bytes, ReadRoot&& read_root) {
-    const simdjson::padded_string padded(bytes);
+    const simdjson::padded_string padded(without_byte_order_mark(bytes));
+    const std::string_view input(padded.data(), padded.size());
     simdjson::ondemand::parser parser;
     simdjson::ondemand::document document;
-    Cursor cursor(document, std::string_view(padded.data(), padded.size()));
-    if (auto code = parser.iterate(padded).get(document)) return cursor.error_before_start(code);
-    Value root;
-    if (auto code = document.get_value().get(root)) return cursor.error(code);
-    T out{};
-    if (auto status = read_root(cursor, root, out); !status) return status.error();
-    const char* rest = nullptr;
-    if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) return cursor.error("trailing characters");
-    return out;
+    Cursor cursor(document, input);
+    const auto read = [&]() -> util::Result<T> {
+        if (auto code = parser.iterate(padded).get(document)) return cursor.error_before_start(code);
+        PW_TRY(cursor.require_object_root());
+        Value root;
+        if (auto code = document.get_value().get(root)) return cursor.error(code);
+        T out{};
+        if (auto status = read_root(cursor, root, out); !status) return status.error();
+        const char* rest = nullptr;
+        if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) return cursor.error("trailing characters");
+        return out;
+    };
+    auto result = read();
+    if (!result) return explain_failure(input, result.error());
+    return result;
 }
 
 }  // namespace io::json

@@ -18,6 +18,31 @@ bool parse_fixed_digits(std::string_view text, int& out) {
     return ec == std::errc{} && ptr == text.data() + text.size();
 }
 
+// At least four digits, so that every date sorts and reads alike; a year
+// beyond four digits or below zero carries a sign, as ISO 8601 writes it.
+std::string year_text(int year) {
+    char buffer[16];
+    const char* sign = year < 0 ? "-" : (year > 9999 ? "+" : "");
+    std::snprintf(buffer, sizeof buffer, "%s%04d", sign, year < 0 ? -year : year);
+    return buffer;
+}
+
+// The pattern with every %Y replaced by the year's text: strftime writes
+// the year 999 with three digits.
+std::string with_year(const char* pattern, int year) {
+    std::string out;
+    for (const char* c = pattern; *c != '\0'; ++c) {
+        if (c[0] == '%' && c[1] == 'Y') {
+            out += year_text(year);
+            ++c;
+        } else {
+            out += *c;
+            if (c[0] == '%' && c[1] != '\0') out += *++c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 Date make_date(int year, unsigned month, unsigned day) {
@@ -50,12 +75,10 @@ std::optional<Date> parse_iso_date(std::string_view text) {
 }
 
 std::string format_iso_date(Date date) {
-    const int year = static_cast<int>(date.year());
-    char buffer[32];
-    const char* sign = year < 0 ? "-" : (year > 9999 ? "+" : "");
-    std::snprintf(buffer, sizeof buffer, "%s%04d-%02u-%02u", sign, year < 0 ? -year : year,
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return buffer;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "-%02u-%02u", static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    return year_text(static_cast<int>(date.year())) + buffer;
 }
 
 std::int64_t to_day_number(Date date) { return std::chrono::sys_days{date}.time_since_epoch().count(); }
@@ -80,7 +103,8 @@ std::string format_date(Date date, const char* pattern) {
     // and displayed months stay in English whatever the desktop language.
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
     char buffer[128];
-    const std::size_t length = strftime_l(buffer, sizeof buffer, pattern, &tm, c_locale);
+    const std::string full_pattern = with_year(pattern, static_cast<int>(date.year()));
+    const std::size_t length = strftime_l(buffer, sizeof buffer, full_pattern.c_str(), &tm, c_locale);
     return std::string(buffer, length);
 }
 

@@ -102,6 +102,15 @@ TEST(parse_decimal, reads_point_or_comma_decimals) {
     for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(parse_strict, trims_every_unicode_white_space) {
+    EXPECT_EQ(parse_clock_duration("\u00A01:02:03\u2003")->whole_seconds(), 3723);
+    EXPECT_EQ(parse_clock_duration("\u0085\u1680\u2028 59:59 \u2029\u205F\u000B"), util::Duration::from_seconds(3599));
+    EXPECT_FLOAT_EQ(*parse_decimal("\u3000 4,5\u00A0"), 4.5f);
+    // A character that is not white space still spoils the number.
+    EXPECT_FALSE(parse_decimal("4.5\u200B"));
+    EXPECT_FALSE(parse_clock_duration("\u00A0"));
+}
+
 TEST(parse_decimal, ignores_the_process_locale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     // A locale with a comma decimal separator, when the machine has one.
@@ -209,6 +218,9 @@ TEST(parse_pace_to_duration, falls_back_to_five_minutes_per_km) {
         {"1:2:3:4", 300},
         {"0:04:30", 270},
         {"9223372036854775807", 300},
+        // Pasted from a web page: no-break, thin and ideographic spaces.
+        {"4:30\u00A0", 270},
+        {"\u2009 4 :\u202F30\u3000", 270},
     };
     for (const auto& c : cases) EXPECT_EQ(parse_pace_to_duration(c.text).whole_seconds(), c.seconds) << '"' << c.text << '"';
 }

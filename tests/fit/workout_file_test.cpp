@@ -54,9 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{workout(WorkoutType::Strength, WorkoutGoal::Technique, std::nullopt, SessionSlot::Any, 4294967295u,
                          4294967295u),
                  "P4294967295B4294967295 Strength ", "p4294967295b4294967295_strength_technique"},
-        // A year before the common era keeps its sign.
+        // Years have four digits and one before the common era keeps its sign.
+        NameCase{workout(WorkoutType::Run, WorkoutGoal::Easy, util::make_date(999, 3, 4)), "03-04 Run Easy",
+                 "0999-03-04_run_easy"},
         NameCase{workout(WorkoutType::RowErg, WorkoutGoal::Recovery, util::make_date(-12, 1, 2)),
-                 "01-02 Row Erg Recovery", "-12-01-02_row_erg_recovery"}));
+                 "01-02 Row Erg Recovery", "-0012-01-02_row_erg_recovery"}));
 
 TEST(FitTimestamp, CountsFromTheFitEpoch) {
     using namespace std::chrono;

@@ -60,6 +60,15 @@ TEST(IcalWriter, EscapesText) {
     EXPECT_EQ(ical::escape_text("\"Läufe\" <über> & 'co'"), "\"Läufe\" <über> & 'co'");
 }
 
+TEST(IcalWriter, CalendarNameIsWrittenUnescapedOnOneLine) {
+    EXPECT_EQ(ical::calendar_name_value("Spring, 2025; a\\b"), "Spring, 2025; a\\b");
+    EXPECT_EQ(ical::calendar_name_value(std::string("a\tb\x01" "c\x7F" "\0" "d", 8)), "a b c  d");
+    const std::string text =
+        ical::render({"Plan\r\nBEGIN:VTODO\nSUMMARY:injected", {}}, kNow, [] { return std::string("uid"); });
+    EXPECT_EQ(lines_of(text)[3], "X-WR-CALNAME:Plan  BEGIN:VTODO SUMMARY:injected");
+    EXPECT_EQ(text.find("BEGIN:VTODO\r\n"), std::string::npos);
+}
+
 TEST(IcalWriter, FoldsAt75OctetsWithoutSplittingCharacters) {
     EXPECT_EQ(ical::fold_line(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
     EXPECT_EQ(ical::fold_line(std::string(76, 'a')), std::string(75, 'a') + "\r\n a\r\n");
@@ -98,7 +107,7 @@ TEST(PlanCalendar, ExactTextInPropertyOrder) {
                                   "BEGIN:VCALENDAR",
                                   "VERSION:2.0",
                                   "PRODID:-//Pacewright//Pacewright " PACEWRIGHT_VERSION "//EN",
-                                  "X-WR-CALNAME:Spring\\, 2025",
+                                  "X-WR-CALNAME:Spring, 2025",
                                   "BEGIN:VTODO",
                                   "UID:uid-1",
                                   "DTSTAMP:20250514T052000Z",
@@ -202,10 +211,16 @@ TEST(ExportPlanToIcal, LibicalReadsBackTheSameTodos) {
     }
 
     const ParsedCalendar parsed = parse_with_libical(text);
-    // The calendar name is escaped like any text, so a line break or a comma
-    // in the plan name cannot break the file.
-    EXPECT_EQ(parsed.name,
-              "Läufe: \"Tempo\", Hügel; & <Intervalle>\\ \U0001F3C3\nzweite Zeile\ndritte, und ein sehr langer Text, "
+    // The calendar name is written as it is, since clients show it
+    // unescaped; its line breaks become blanks, so it stays one property.
+    // (libical itself would read the backslash as an escape, so the file's
+    // own text is checked.)
+    std::string name_line = text.substr(text.find("X-WR-CALNAME:"));
+    name_line = name_line.substr(0, name_line.find("\r\nBEGIN:"));
+    for (std::size_t at; (at = name_line.find("\r\n ")) != std::string::npos;) name_line.erase(at, 3);
+    EXPECT_FALSE(parsed.name.empty());
+    EXPECT_EQ(name_line,
+              "X-WR-CALNAME:Läufe: \"Tempo\", Hügel; & <Intervalle>\\ \U0001F3C3 zweite Zeile  dritte, und ein sehr langer Text, "
               "der über die Zeilengrenze von 75 Oktetten hinausgeht: äöüß€");
     const auto expected = io::plan_calendar(plan);
     ASSERT_EQ(expected.todos.size(), 3u);

@@ -117,7 +117,16 @@ TEST(PlanFile, BadDocumentsFailWithAMessageThatSaysWhereAndWhy) {
         {plan_text() + "{}", "trailing characters"},
         {R"({"m_name":"P","m_start":"2025-02-30"})", "not a date"},
         {R"({"m_name":7})", "invalid type"},
-        {"[1,2]", "invalid type"},
+        {"[1,2]", "the file must hold a JSON object at line 1 column 1"},
+        {" 5", "the file must hold a JSON object at line 1 column 2"},
+        {plan_text(R"(,"m_future":tru)"), "expected `true`, `false` or `null`"},
+        {plan_text(R"(,"m_future":01)"), "invalid number: leading zero"},
+        {plan_text(R"(,"m_future":[1 2])"), "expected `,` or `]`"},
+        {plan_text(R"(,"m_future":{"a":[{"b":-}]})"), "invalid number"},
+        {plan_text(R"(,"m_future":"\q")"), "invalid escape in a text"},
+        {plan_text(R"(,"m_future":"\udc00")"), "lone surrogate in a text"},
+        {plan_text("", R"(,"m_future":{"a" 1})"), "expected `:`"},
+        {plan_text("", ",\"m_future\":\"\xC0\xAF\""), "invalid UTF-8 in a text"},
         {R"({"m_name":"P")", ""},
         {"\xff\xfe{", ""},
     };
@@ -127,6 +136,26 @@ TEST(PlanFile, BadDocumentsFailWithAMessageThatSaysWhereAndWhy) {
         EXPECT_NE(plan.message().find(expected), std::string::npos) << text << " -> " << plan.message();
         EXPECT_NE(plan.message().find(" at line "), std::string::npos) << plan.message();
     }
+}
+
+TEST(PlanFile, BrokenJsonIsReportedWhereItBreaks) {
+    auto plan = io::parse_plan_json("{\n  \"m_name\": \"P\",\n  \"m_later\": [1, tru]\n}");
+    ASSERT_FALSE(plan);
+    EXPECT_EQ(plan.message(), "expected `true`, `false` or `null` at line 3 column 21");
+
+    // Cut anywhere inside the root object, even inside a number or a text.
+    const std::string whole = plan_text();
+    for (std::size_t length = 1; length < whole.size(); length += 7) {
+        plan = io::parse_plan_json(whole.substr(0, length));
+        ASSERT_FALSE(plan) << length;
+        EXPECT_EQ(plan.message(), "the file ends in the middle of a value at line 1 column " + std::to_string(length + 1));
+    }
+}
+
+TEST(PlanFile, AByteOrderMarkIsSkipped) {
+    auto plan = io::parse_plan_json("\xEF\xBB\xBF" + plan_text());
+    ASSERT_TRUE(plan) << plan.message();
+    EXPECT_EQ(plan->m_name, "P");
 }
 
 TEST(PlanFile, UnknownVariantNamesTheTextAndTheAcceptedSpellings) {

@@ -22,6 +22,8 @@ TEST(SettingsFile, BadFilesFailAsAWhole) {
          "duplicate field `m_max_intensity_run_share`"},
         {R"({"days_in_block":-7})", "invalid type"},
         {"", "EOF while parsing"},
+        {R"({"days_in_block":7,"m_future":[1,,2]})", "expected a value at line 1 column 34"},
+        {R"({"days_in_block":7,"m_validation":{"m_future":nul}})", "expected `true`, `false` or `null`"},
     };
     for (const auto& [text, expected] : cases) {
         auto settings = io::parse_settings_json(text);
@@ -80,6 +82,7 @@ TEST(RunPaceModelFile, ReadsFactorsAndKeepsAnEmptyMapEmpty) {
     EXPECT_TRUE(empty->run_pace_estimate_factors.empty());
 
     EXPECT_FALSE(io::parse_run_pace_model_json(R"({})"));
+    EXPECT_FALSE(io::parse_run_pace_model_json(R"({"run_pace_estimate_factors":{},"note":[1.]})"));
     EXPECT_FALSE(io::parse_run_pace_model_json(R"({"run_pace_estimate_factors":{"a":1,"a":2}})"));
     EXPECT_FALSE(io::parse_run_pace_model_json(R"({"run_pace_estimate_factors":{"a":1e300}})"));
     EXPECT_EQ(model::RunPaceModel::defaults().run_pace_estimate_factors.size(), 25u);

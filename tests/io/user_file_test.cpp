@@ -155,6 +155,9 @@ TEST(UserJson, MalformedFilesFailWithAMessageNamingTheProblem) {
         {"nanoseconds out of range", "[270,0]", "[270,1000000000]", "duration out of range"},
         {"bound as a number", R"("m_max_heart_rate":"130")", R"("m_max_heart_rate":130)", "expected a string"},
         {"trailing text", R"("m_max_run_pace":"5:30"}]})", R"("m_max_run_pace":"5:30"}]} x)", "trailing characters"},
+        {"broken unknown value", R"("m_pb_1km":[210,0],)", R"("m_pb_1km":[210,0],"m_shoe":{"size":4x},)",
+         "expected `,` or `}`"},
+        {"a list as the root", kCompleteUser, "[" + std::string(kCompleteUser) + "]", "the file must hold a JSON object"},
     };
     for (const BadUserCase& c : cases) {
         std::string text = kCompleteUser;

@@ -56,6 +56,15 @@ TEST(Date, DayArithmeticStopsAtTheCalendarEdges) {
     EXPECT_EQ(util::format_date(util::make_date(2025, 3, 4), "%B %Y %A"), "March 2025 Tuesday");
 }
 
+TEST(Date, YearsAreWrittenWithFourDigitsEverywhere) {
+    const util::Date early = util::make_date(999, 3, 4);
+    EXPECT_EQ(util::format_iso_date(early), "0999-03-04");
+    EXPECT_EQ(util::format_date(early, "%Y-%m-%d"), "0999-03-04");
+    EXPECT_EQ(util::format_date(early, "%Y%m%d %B %Y"), "09990304 March 0999");
+    EXPECT_EQ(util::format_date(early, "100%% %%Y"), "100% %Y");
+    EXPECT_EQ(util::format_date(util::make_date(-44, 3, 15), "%Y-%m-%d"), "-0044-03-15");
+}
+
 TEST(Text, ShortestDecimalAndTrim) {
     EXPECT_EQ(util::shortest_decimal(12.5), "12.5");
     EXPECT_EQ(util::shortest_decimal(10.0), "10");
@@ -63,6 +72,7 @@ TEST(Text, ShortestDecimalAndTrim) {
     EXPECT_EQ(util::shortest_decimal(6600.0 / 1000), "6.6");
     EXPECT_EQ(util::trim("  a b \t\n"), "a b");
     EXPECT_EQ(util::trim(" \t "), "");
+    EXPECT_EQ(util::trim("\u00A0\u2007a\u00A0b\u202F\u3000"), "a\u00A0b");
 }
 
 }  // namespace
