@@ -1,8 +1,11 @@
 #include "gui/layout.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -14,10 +17,44 @@ namespace {
 
 constexpr int kSmallWidth = 560;
 constexpr int kMediumWidth = 680;
-constexpr int kFormLabelWidth = 180;
 constexpr int kFormPairWidth = 380;
+constexpr int kFormSpacing = 10;
+// Between the halves of a pair, so a label never touches the field before it.
+constexpr int kFormPairGap = 24;
 constexpr int kCalculatorMaxWidth = 900;
 constexpr int kScrollbarGap = 10;
+
+constexpr const char* kFormRowProperty = "formRow";
+constexpr const char* kFormColumnProperty = "formColumn";
+constexpr const char* kFormLastInPairProperty = "formLastInPair";
+const QString kFormLabelName = QStringLiteral("formLabel");
+
+constexpr const char* kFormRootProperty = "formRoot";
+
+// Lines up the form rows of a dialog or page again whenever the layout of
+// the watched widget (the dialog's frame or a scrolling body inside it) is
+// about to be redone, so rows added later (a dialog that swaps its content)
+// join the same columns.
+class FormAligner final : public QObject {
+public:
+    explicit FormAligner(QWidget* watched) : QObject(watched), m_watched(watched) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_watched || (event->type() != QEvent::LayoutRequest && event->type() != QEvent::Show))
+            return false;
+        QWidget* root = m_watched;
+        for (QWidget* above = m_watched; above; above = above->parentWidget())
+            if (above->property(kFormRootProperty).toBool()) root = above;
+        align_form_columns(root);
+        return false;
+    }
+
+private:
+    QWidget* m_watched;
+};
 
 QLabel* text_with_role(const QString& text, const char* role) {
     auto* label = new QLabel(text);
@@ -39,6 +76,8 @@ QWidget* box(const std::vector<QWidget*>& children, int spacing) {
 
 QScrollArea* vertical_scroller(QWidget* content) {
     auto* scroller = new QScrollArea;
+    // The fields inside take the focus; the area itself is no stop for Tab.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(content);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
@@ -83,6 +122,8 @@ QWidget* vertical_rule() {
 
 QWidget* dialog(DialogSize size, QWidget* header, QWidget* body, QWidget* actions) {
     auto* frame = new QFrame;
+    frame->setProperty(kFormRootProperty, true);
+    new FormAligner(frame);
     frame->setProperty("frameStyle", "dialog");
     frame->setProperty("dialogSize", static_cast<int>(size));
     auto* column = new QVBoxLayout(frame);
@@ -125,6 +166,9 @@ QWidget* alert_header(const QString& title) { return title_text(title); }
 QWidget* dialog_body(QWidget* column) {
     // The gap keeps the content clear of the scroll bar.
     column->setContentsMargins(0, 0, kScrollbarGap, 0);
+    // Rows that appear in the body later tell the dialog from here: the
+    // scrolling area keeps their size changes to itself.
+    new FormAligner(column);
     return vertical_scroller(column);
 }
 
@@ -191,13 +235,20 @@ QWidget* section(const QString& title, const std::vector<QWidget*>& children) {
 
 QWidget* form_row(const QString& label, QWidget* widget) {
     QLabel* name = plain_text(label);
-    name->setFixedWidth(kFormLabelWidth);
+    name->setObjectName(kFormLabelName);
+    name->setBuddy(widget);
     auto* row_widget = new QWidget;
+    row_widget->setProperty(kFormRowProperty, true);
     auto* row = new QHBoxLayout(row_widget);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    row->addWidget(name, 0, Qt::AlignVCenter);
-    row->addWidget(widget, 1, Qt::AlignVCenter);
+    row->setSpacing(kFormSpacing);
+    row->addWidget(name, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // As in a form layout, only fields that want to grow (text inputs) take
+    // the free width; the others keep their size at the left edge of the
+    // field column.
+    const bool grows = widget->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag &&
+                       widget->maximumWidth() == QWIDGETSIZE_MAX;
+    row->addWidget(widget, 1, grows ? Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     return row_widget;
 }
 
@@ -205,19 +256,63 @@ QWidget* form_pairs(const std::vector<QWidget*>& rows) {
     auto* pairs = new QWidget;
     auto* row = new QHBoxLayout(pairs);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    row->setSpacing(kFormPairGap);
+    int column = 0;
     for (QWidget* form : rows) {
-        form->setFixedWidth(kFormPairWidth);
-        row->addWidget(form, 0, Qt::AlignVCenter);
+        form->setProperty(kFormColumnProperty, column);
+        form->setProperty(kFormLastInPairProperty, column + 1 == static_cast<int>(rows.size()));
+        row->addWidget(form, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        ++column;
     }
     row->addStretch(1);
     return pairs;
+}
+
+void align_form_columns(QWidget* root) {
+    struct Row {
+        QWidget* widget;
+        QLabel* label;
+        QWidget* field;
+        int column;
+        bool sized;  // a half of a pair that has another half after it
+    };
+    std::vector<Row> rows;
+    std::map<int, int> label_widths;
+    std::map<int, int> field_widths;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->property(kFormRowProperty).toBool()) continue;
+        auto* label = widget->findChild<QLabel*>(kFormLabelName, Qt::FindDirectChildrenOnly);
+        QLayoutItem* field_item = widget->layout() ? widget->layout()->itemAt(1) : nullptr;
+        if (!label || !field_item || !field_item->widget()) continue;
+        const QVariant column = widget->property(kFormColumnProperty);
+        Row row{widget, label, field_item->widget(), column.isValid() ? column.toInt() : 0,
+                column.isValid() && !widget->property(kFormLastInPairProperty).toBool()};
+        int& label_width = label_widths[row.column];
+        label_width = std::max(label_width, label->sizeHint().width());
+        if (row.sized) {
+            const QWidget* field = row.field;
+            const int width = std::clamp(field->sizeHint().width(), field->minimumWidth(), field->maximumWidth());
+            int& field_width = field_widths[row.column];
+            field_width = std::max(field_width, width);
+        }
+        rows.push_back(row);
+    }
+    for (const Row& row : rows) {
+        const int label_width = label_widths[row.column];
+        if (row.label->minimumWidth() != label_width || row.label->maximumWidth() != label_width)
+            row.label->setFixedWidth(label_width);
+        if (!row.sized) continue;
+        const int width = std::max(kFormPairWidth, label_width + kFormSpacing + field_widths[row.column]);
+        if (row.widget->minimumWidth() != width || row.widget->maximumWidth() != width) row.widget->setFixedWidth(width);
+    }
 }
 
 QWidget* calculator_page(const std::vector<QWidget*>& children) {
     QWidget* page = column(children, 10);
     page->setContentsMargins(20, 20, 20, 20);
     page->setMaximumWidth(kCalculatorMaxWidth);
+    page->setProperty(kFormRootProperty, true);
+    new FormAligner(page);
     static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
     return vertical_scroller(page);
 }

@@ -51,8 +51,17 @@ std::vector<AlertSlot> alert_button_order(bool kde, bool has_extra);
 QWidget* alert_buttons(QWidget* affirmative, QWidget* extra, QWidget* cancel);
 
 QWidget* section(const QString& title, const std::vector<QWidget*>& children);
+// A labelled field. The label is the field's buddy, which also gives the
+// field its accessible name.
 QWidget* form_row(const QString& label, QWidget* widget);
+// Form rows side by side, as the halves of one line.
 QWidget* form_pairs(const std::vector<QWidget*>& rows);
+// Lines the form rows under `root` up as a form layout does: the labels of
+// one column share the width of the widest, so the fields start on one
+// line, and the halves of pairs share their width, so the second halves
+// line up too. dialog() and calculator_page() keep their content aligned
+// by themselves; call this only for forms built outside them.
+void align_form_columns(QWidget* root);
 QWidget* calculator_page(const std::vector<QWidget*>& children);
 
 // A column or row of widgets with the given spacing and no margins.

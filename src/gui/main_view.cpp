@@ -41,7 +41,7 @@ MainView::MainView(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
     column->addWidget(build_header());
     column->addWidget(build_content(), 1);
     column->addWidget(build_toast_line());
-    m_modal_layer = new ModalLayer(this);
+    m_modal_layer = new ModalLayer(this, m_base);
 }
 
 QWidget* MainView::build_header() {
@@ -82,6 +82,7 @@ QWidget* MainView::build_content() {
     padding->addWidget(inner);
 
     auto* scroller = new QScrollArea;
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(padded);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
@@ -167,6 +168,9 @@ QWidget* MainView::build_toast_line() {
 }
 
 void MainView::render(const app::App& app) {
+    // The dialog first: closing one gives the content back its normal look
+    // before anything in it is drawn again.
+    render_dialog(app);
     const EnablingFacts facts = enabling_facts(app);
     m_menu_bar->render(facts);
     m_toolbar->render(facts, app.windows.theme);
@@ -187,8 +191,6 @@ void MainView::render(const app::App& app) {
     const auto& toast = app.feedback.toast_text;
     if (toast) set_text(m_toast_text, qt_text(*toast));
     set_visible(m_toast_line, toast.has_value());
-
-    render_dialog(app);
 }
 
 void MainView::render_dialog(const app::App& app) {
@@ -196,9 +198,6 @@ void MainView::render_dialog(const app::App& app) {
     if (modal != m_shown_modal) {
         m_shown_modal = modal;
         m_dialog = modal ? build_dialog(*modal, app, m_dispatch) : DialogView{};
-        // Everything beneath an open dialog is out of reach, the keyboard
-        // included: typing must not land in a field the dim layer covers.
-        set_enabled(m_base, !modal);
         m_modal_layer->show_dialog(modal ? (m_dialog.widget ? m_dialog.widget : new QWidget) : nullptr);
         return;
     }

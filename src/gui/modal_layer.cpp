@@ -1,10 +1,14 @@
 #include "gui/modal_layer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include "gui/focus_order.h"
 
 namespace gui {
 namespace {
@@ -13,9 +17,12 @@ const QColor kDim(0, 0, 0, 191);  // black at 75 %
 
 }  // namespace
 
-ModalLayer::ModalLayer(QWidget* parent) : QWidget(parent) {
+ModalLayer::ModalLayer(QWidget* parent, QWidget* covered) : QWidget(parent), m_covered(covered) {
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true);
+    // Holds the focus while a dialog without fields is open, so keys reach
+    // the window's shortcuts and nothing beneath.
+    setFocusPolicy(Qt::ClickFocus);
     auto* centre = new QGridLayout(this);
     centre->setContentsMargins(0, 0, 0, 0);
     parent->installEventFilter(this);
@@ -31,6 +38,11 @@ void ModalLayer::show_dialog(QWidget* dialog) {
     m_dialog = dialog;
     if (!dialog) {
         hide();
+        m_covered->setEnabled(true);
+        // Back where the user was before the dialog opened.
+        if (m_return_focus && m_return_focus->isVisible() && m_return_focus->isEnabled())
+            m_return_focus->setFocus(Qt::OtherFocusReason);
+        m_return_focus = nullptr;
         return;
     }
     static_cast<QGridLayout*>(layout())->addWidget(dialog, 0, 0, Qt::AlignCenter);
@@ -40,7 +52,27 @@ void ModalLayer::show_dialog(QWidget* dialog) {
         layout()->setAlignment(dialog, Qt::AlignHCenter);
     setGeometry(parentWidget()->rect());
     raise();
+    if (!isVisible()) {
+        m_return_focus = QApplication::focusWidget();
+        // Everything beneath is out of reach, the keyboard included:
+        // typing must not land in a field the layer covers.
+        m_covered->setEnabled(false);
+    }
     show();
+    focus_first_field();
+}
+
+// The first field of the dialog, as a desktop dialog starts; a dialog of
+// buttons alone starts with none chosen, so Space cannot answer by accident.
+void ModalLayer::focus_first_field() {
+    QWidget* first = next_in_reading_order(this, true);
+    QWidget* field = first;
+    while (field && qobject_cast<QAbstractButton*>(field)) {
+        field = next_in_reading_order(field, true);
+        if (field == first) field = nullptr;
+    }
+    if (field) field->setFocus(Qt::TabFocusReason);
+    else setFocus(Qt::OtherFocusReason);
 }
 
 bool ModalLayer::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace gui {
@@ -7,10 +8,14 @@ namespace gui {
 // The layer that shows a dialog over the main window's content: it covers
 // its parent completely, dims what lies beneath to a quarter of its
 // brightness and takes every click, scroll and hover, so nothing under it
-// can be reached. A click on the dimmed area does nothing at all.
+// can be reached. A click on the dimmed area does nothing at all. The
+// keyboard moves into the dialog when it opens and back when it closes.
 class ModalLayer final : public QWidget {
+    Q_OBJECT
 public:
-    explicit ModalLayer(QWidget* parent);
+    // Covers `parent`; `covered` is the content beneath, out of reach while
+    // a dialog is shown.
+    ModalLayer(QWidget* parent, QWidget* covered);
 
     // Replaces the shown dialog (nullptr hides the layer).
     void show_dialog(QWidget* dialog);
@@ -26,7 +31,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void focus_first_field();
+
+    QWidget* m_covered;
     QWidget* m_dialog = nullptr;
+    QPointer<QWidget> m_return_focus;
 };
 
 }  // namespace gui

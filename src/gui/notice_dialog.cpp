@@ -3,18 +3,18 @@
 #include "gui/dialogs.h"
 #include "gui/layout.h"
 #include "gui/render_helpers.h"
+#include "gui/wrapped_text.h"
 
 namespace gui {
 
 DialogView notice_dialog(const app::App& app, const Dispatch& dispatch) {
     QWidget* header = layout::dialog_header({}, {}, msg::CloseModal{}, dispatch);
     auto* title = header->findChild<QLabel*>();
-    QLabel* text = layout::plain_text({});
-    text->setWordWrap(true);
+    auto* text = new WrappedText;
     QWidget* frame = layout::dialog(layout::DialogSize::Small, header, text);
     DialogView view{frame, [title, text](const app::App& state) {
                         set_text(title, qt_text(state.feedback.notice_title));
-                        set_text(text, qt_text(state.feedback.notice_text));
+                        text->set_text(qt_text(state.feedback.notice_text));
                     }};
     view.render(app);
     return view;

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "gui/focus_order.h"
 #include "gui/shortcuts.h"
 #include "gui/theme.h"
 #include "gui/top_level_window.h"
@@ -17,23 +18,6 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
-
-// The next or previous widget that takes focus by Tab in the focused window.
-void move_focus(bool forward) {
-    QWidget* from = QApplication::focusWidget();
-    if (!from) from = QApplication::activeWindow();
-    if (!from) return;
-    QWidget* window = from->window();
-    QWidget* candidate = from;
-    do {
-        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (candidate->window() == window && (candidate->focusPolicy() & Qt::TabFocus) &&
-            candidate->isVisible() && candidate->isEnabled()) {
-            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    } while (candidate != from);
-}
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -13,7 +15,11 @@
 #include "gui/main_view.h"
 #include "gui/modal_layer.h"
 #include "gui/runtime.h"
+#include "gui/theme.h"
 #include "gui/top_level_window.h"
+#include "gui/wrapped_text.h"
+#include "gui/plan_table/plan_table_view.h"
+#include "gui/plan_table/workout_row.h"
 #include "qt_app.h"
 
 namespace {
@@ -23,7 +29,19 @@ model::Plan sample_plan() {
     plan.m_name = "Spring";
     plan.m_start = util::make_date(2025, 1, 6);
     plan.m_end = util::make_date(2025, 4, 27);
+    model::Workout workout;
+    workout.m_activities = {model::Activity{}};
+    plan.m_workouts.emplace_back(workout);
     return plan;
+}
+
+// The colour of the first painted pixel of an icon.
+QColor ink_of(const QIcon& icon) {
+    const QImage image = icon.pixmap(20, 20).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() == 255) return image.pixelColor(x, y);
+    return {};
 }
 
 class MainWindow : public ::testing::Test {
@@ -134,6 +152,80 @@ TEST_F(MainWindow, dialogLayerTakesEveryClickScrollAndKeyBeneathIt) {
     EXPECT_FALSE(runtime->app().dialog.modal);
     EXPECT_FALSE(layer->isVisible());
     EXPECT_TRUE(view->base()->isEnabled());
+}
+
+TEST_F(MainWindow, aNoticeWrapsALongPathAndShowsAllOfIt) {
+    const std::string long_name(40, 'n');
+    const std::string path = dir.file("a-folder-with-a-rather-long-name/" + long_name + "/another_folder_name/" +
+                                      long_name + "/plan-file-name-that-goes-on.json");
+    next_open = path;
+    runtime->handle(msg::OpenPlan{});
+    ASSERT_EQ(runtime->app().dialog.modal, app::Modal::Notice);
+    settle();
+    auto* text = view->modal_layer()->findChild<gui::WrappedText*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().contains(QString::fromStdString(path)));
+    const QWidget* frame = view->modal_layer()->dialog();
+    EXPECT_LE(text->mapTo(frame, QPoint(text->width(), 0)).x(), frame->width());
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the last line is cut";
+    EXPECT_GT(text->height(), 2 * text->fontMetrics().height()) << "the path did not wrap";
+}
+
+TEST_F(MainWindow, iconsDrawnWhileADialogWasOpenLookNormalAfterItCloses) {
+    load_plan();
+    runtime->handle(msg::OpenNewWorkoutDialog{});
+    runtime->handle(msg::AddWorkoutToPlan{});  // the dialog stays open; a new row is drawn beneath it
+    runtime->handle(msg::CloseModal{});
+    settle();
+    const QColor text = gui::theme_colors(app::ThemeMode::Light).text;
+    std::vector<gui::plan_table::WorkoutRow*> rows;
+    for (QWidget* widget : view->plan_table()->findChildren<QWidget*>())
+        if (auto* row = dynamic_cast<gui::plan_table::WorkoutRow*>(widget)) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    for (auto* row : rows) {
+        EXPECT_EQ(ink_of(row->delete_button()->icon()).rgb(), text.rgb());
+        EXPECT_EQ(ink_of(row->date_button()->icon()).rgb(), text.rgb());
+    }
+}
+
+TEST_F(MainWindow, theKeyboardEntersADialogAndReturnsWhereItWas) {
+    load_plan();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QLineEdit* name = view->plan_name_field();
+    name->setFocus();
+    runtime->handle(msg::OpenNewWorkoutDialog{});
+    settle();
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(view->modal_layer()->isAncestorOf(first));
+
+    // Tab and Shift+Tab go round the dialog's fields and never leave it.
+    std::vector<QWidget*> forward{first};
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        if (QApplication::focusWidget() == first) break;
+        forward.push_back(QApplication::focusWidget());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), first) << "Tab did not come round";
+    std::vector<QWidget*> backward;
+    for (std::size_t i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        settle();
+        backward.push_back(QApplication::focusWidget());
+    }
+    std::vector<QWidget*> expected_backward(forward.rbegin(), forward.rend() - 1);
+    expected_backward.push_back(first);
+    EXPECT_EQ(backward, expected_backward);
+    for (QWidget* field : forward) EXPECT_TRUE(view->modal_layer()->isAncestorOf(field));
+    const auto boxes = view->modal_layer()->findChildren<QSpinBox*>();
+    for (QSpinBox* box : boxes)
+        EXPECT_EQ(std::count(forward.begin(), forward.end(), box), 1) << "every number box is one stop";
+
+    runtime->handle(msg::CloseModal{});
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), name);
 }
 
 TEST_F(MainWindow, closeRequestOfTheMainWindowEndsACleanProgram) {

@@ -157,9 +157,7 @@ void ActivityRow::render(const app::PlanTableRow& row) {
     const model::Activity& activity = row.activity_value();
     set_visible(m_separator, row.separator_above);
 
-    const QColor text_colour = palette().color(QPalette::Text);
-    const QPixmap intensity = tinted_icon(intensity_icon(activity.m_intensity), 24, text_colour);
-    if (m_intensity->pixmap().cacheKey() != intensity.cacheKey()) m_intensity->setPixmap(intensity);
+    show_picture(m_intensity, themed_icon(intensity_icon(activity.m_intensity), 24));
     set_text(m_duration, clock_text(activity.m_duration));
 
     const bool has_distance = activity.m_distance != 0;

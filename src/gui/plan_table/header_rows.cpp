@@ -19,10 +19,8 @@ constexpr int kHeaderTextPixels = 16;
 
 void render_chevron(QToolButton* chevron, bool collapsed, const QString& what) {
     const QString tooltip = (collapsed ? QStringLiteral("Expand ") : QStringLiteral("Collapse ")) + what;
-    if (chevron->toolTip() == tooltip) return;
-    chevron->setToolTip(tooltip);
-    chevron->setIcon(tinted_icon(collapsed ? TableIcon::ChevronRight : TableIcon::ChevronDown, 20,
-                                 chevron->palette().color(QPalette::Text)));
+    if (chevron->toolTip() != tooltip) chevron->setToolTip(tooltip);
+    show_icon(chevron, themed_icon(collapsed ? TableIcon::ChevronRight : TableIcon::ChevronDown));
 }
 
 NoWorkoutsRow::NoWorkoutsRow(QWidget* parent) : RowWidget(parent) {

@@ -1,5 +1,12 @@
 #include "gui/plan_table/table_icons.h"
 
+#include <map>
+#include <tuple>
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+
 #include "gui/icons.h"
 
 namespace gui::plan_table {
@@ -35,6 +42,26 @@ std::string_view icon_svg(TableIcon icon) {
 
 QPixmap tinted_icon(TableIcon icon, int pixels, const QColor& color) {
     return tinted_svg(icon_svg(icon), pixels, color);
+}
+
+QPixmap themed_icon(TableIcon icon, int pixels) {
+    const QColor colour = QApplication::palette().color(QPalette::Active, QPalette::Text);
+    static std::map<std::tuple<TableIcon, int, QRgb>, QPixmap> painted;
+    const auto key = std::make_tuple(icon, pixels, colour.rgba());
+    auto found = painted.find(key);
+    if (found == painted.end()) found = painted.emplace(key, tinted_icon(icon, pixels, colour)).first;
+    return found->second;
+}
+
+void show_icon(QToolButton* button, const QPixmap& icon) {
+    static const char* const kShownKey = "shownIconKey";
+    if (button->property(kShownKey).toLongLong() == icon.cacheKey()) return;
+    button->setProperty(kShownKey, icon.cacheKey());
+    button->setIcon(icon);
+}
+
+void show_picture(QLabel* label, const QPixmap& picture) {
+    if (label->pixmap().cacheKey() != picture.cacheKey()) label->setPixmap(picture);
 }
 
 std::optional<TableIcon> kind_icon(model::WorkoutKind kind) {

@@ -7,6 +7,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QLabel;
+class QToolButton;
+
 #include "model/activity_intensity.h"
 #include "model/workout_kind.h"
 
@@ -29,6 +32,14 @@ enum class TableIcon {
 };
 
 QPixmap tinted_icon(TableIcon icon, int pixels, const QColor& color);
+// The icon in the theme's text colour, the same whether the widget showing
+// it is enabled or not (a disabled button greys its icon by itself). Painted
+// once per theme; the same pixmap (and cache key) until the theme changes.
+QPixmap themed_icon(TableIcon icon, int pixels = 20);
+
+// Sets the icon or picture only when it is another than shown.
+void show_icon(QToolButton* button, const QPixmap& icon);
+void show_picture(QLabel* label, const QPixmap& picture);
 std::string_view icon_svg(TableIcon icon);
 
 // The kind icon of a workout; nothing for a regular workout.

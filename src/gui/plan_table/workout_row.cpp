@@ -57,7 +57,6 @@ QWidget* WorkoutRow::build_title_line() {
     bold.setBold(true);
     m_title->setFont(bold);
     m_date_button = icon_button(QStringLiteral("Change Date"));
-    m_date_button->setIcon(tinted_icon(TableIcon::Calendar, 20, palette().color(QPalette::Text)));
     m_date_popup = new DatePopup(
         m_date_button, [this] { m_dispatch(msg::CancelWorkoutDatePicker{m_row.workout}); },
         [this](util::Date day) { m_dispatch(msg::SubmitWorkoutDate{m_row.workout, day}); });
@@ -69,9 +68,7 @@ QWidget* WorkoutRow::build_title_line() {
     m_kind = new QLabel;
     m_distance = new QLabel;
     m_edit = icon_button(QStringLiteral("Edit Workout"));
-    m_edit->setIcon(tinted_icon(TableIcon::Edit, 20, palette().color(QPalette::Text)));
     m_delete = icon_button(QStringLiteral("Delete Workout"));
-    m_delete->setIcon(tinted_icon(TableIcon::Trash, 20, palette().color(QPalette::Text)));
 
     connect(m_date_button, &QToolButton::clicked, this,
             [this] { m_dispatch(msg::ShowWorkoutDatePicker{m_row.workout}); });
@@ -125,12 +122,14 @@ void WorkoutRow::render(const app::PlanTableRow& row) {
     }
     m_date_popup->render(date ? *date : from_qdate(QDate::currentDate()), row.date_picker_open);
 
+    // Every render: the theme may have changed since the last.
+    show_icon(m_date_button, themed_icon(TableIcon::Calendar));
+    show_icon(m_edit, themed_icon(TableIcon::Edit));
+    show_icon(m_delete, themed_icon(TableIcon::Trash));
     const auto kind = kind_icon(workout.m_kind);
     const QString kind_tip = kind ? kind_tooltip(workout.m_kind) : QString();
-    if (m_kind->toolTip() != kind_tip || m_kind->pixmap().isNull() == kind.has_value()) {
-        m_kind->setToolTip(kind_tip);
-        m_kind->setPixmap(kind ? tinted_icon(*kind, 20, palette().color(QPalette::Text)) : QPixmap());
-    }
+    if (m_kind->toolTip() != kind_tip) m_kind->setToolTip(kind_tip);
+    show_picture(m_kind, kind ? themed_icon(*kind) : QPixmap());
 
     const auto distance = app::workout_distance_text(workout);
     set_text(m_distance, distance ? qt_text(*distance) : QString());

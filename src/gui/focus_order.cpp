@@ -1,0 +1,101 @@
+#include "gui/focus_order.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScrollArea>
+
+#include "gui/modal_layer.h"
+
+namespace gui {
+namespace {
+
+bool takes_tab_focus(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy() && widget->isEnabled();
+}
+
+// Siblings laid out in rows and columns: two that share some height stand
+// side by side and go left to right; otherwise the upper one comes first.
+bool reads_before(const QWidget* a, const QWidget* b) {
+    const QRect ra = a->geometry();
+    const QRect rb = b->geometry();
+    const bool side_by_side = ra.top() < rb.top() + rb.height() && rb.top() < ra.top() + ra.height();
+    if (side_by_side) return ra.left() < rb.left();
+    return ra.top() < rb.top();
+}
+
+// The shown child widgets of `parent` in reading order. An insertion sort
+// keeps equal neighbours in their original order and needs nothing of the
+// comparison beyond what it gives.
+std::vector<QWidget*> children_in_reading_order(const QWidget* parent) {
+    std::vector<QWidget*> ordered;
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || child->isHidden()) continue;
+        auto place = ordered.end();
+        while (place != ordered.begin() && reads_before(child, *(place - 1))) --place;
+        ordered.insert(place, child);
+    }
+    return ordered;
+}
+
+void collect(const QWidget* parent, std::vector<QWidget*>& fields) {
+    for (QWidget* child : children_in_reading_order(parent)) {
+        if (takes_tab_focus(child)) fields.push_back(child);
+        collect(child, fields);
+    }
+}
+
+// The part of the window the keyboard may reach: an open dialog's layer,
+// or else the whole window.
+const QWidget* reachable_area(QWidget* window) {
+    for (ModalLayer* layer : window->findChildren<ModalLayer*>())
+        if (layer->isVisible()) return layer;
+    return window;
+}
+
+void bring_into_view(QWidget* field) {
+    for (QWidget* ancestor = field->parentWidget(); ancestor && !ancestor->isWindow();
+         ancestor = ancestor->parentWidget()) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(ancestor)) {
+            const QPoint at = field->mapTo(view->viewport(), QPoint(0, field->height() / 2));
+            const QModelIndex index = view->indexAt(at);
+            if (index.isValid()) view->scrollTo(index);
+        } else if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
+            area->ensureWidgetVisible(field);
+        }
+    }
+}
+
+}  // namespace
+
+QWidget* next_in_reading_order(QWidget* from, bool forward) {
+    if (!from) return nullptr;
+    QWidget* window = from->window();
+    const QWidget* area = reachable_area(window);
+    std::vector<QWidget*> fields;
+    collect(area, fields);
+    if (fields.empty()) return nullptr;
+    // The field that holds the focus, or the one whose focus it holds.
+    QWidget* current = from;
+    while (current && std::find(fields.begin(), fields.end(), current) == fields.end())
+        current = current->parentWidget();
+    const auto at = current ? std::find(fields.begin(), fields.end(), current) : fields.end();
+    if (at == fields.end()) return forward ? fields.front() : fields.back();
+    const auto index = static_cast<std::size_t>(at - fields.begin());
+    const std::size_t count = fields.size();
+    return fields[forward ? (index + 1) % count : (index + count - 1) % count];
+}
+
+void move_focus(bool forward) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from) from = QApplication::activeWindow();
+    QWidget* next = next_in_reading_order(from, forward);
+    if (!next) return;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    bring_into_view(next);
+}
+
+}  // namespace gui
