@@ -74,4 +74,25 @@ void showing_and_closing_a_notice(benchmark::State& state) {
 }
 BENCHMARK(showing_and_closing_a_notice)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// Opening a report dialog over a large plan: the message, every check or
+// summary computed afresh, the dialog built, laid out and painted. Closing
+// it again is not timed.
+void opening_a_report(benchmark::State& state) {
+    auto runtime = started(2000);
+    gui::TopLevelWindow* window = runtime->window(*runtime->app().windows.main);
+    const bool validation = state.range(0) == 0;
+    const app::Message open = validation ? app::Message(msg::OpenPlanValidationDialog{}) : msg::OpenSummaryDialog{};
+    for (auto _ : state) {
+        runtime->handle(open);
+        window->repaint();
+        state.PauseTiming();
+        runtime->handle(msg::CloseModal{});
+        window->repaint();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.SetLabel(validation ? "validation report, 2000 workouts" : "plan summary, 2000 workouts");
+}
+BENCHMARK(opening_a_report)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

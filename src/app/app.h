@@ -86,6 +86,13 @@ struct FilterState {
     calculators::PlanFilter plan_filter;
 };
 
+// The block detail dialog's choice. It outlives the dialog and is cleared
+// when the dialog opens again; a choice the plan no longer has stays chosen.
+struct ReportsState {
+    std::optional<std::uint32_t> block_detail_period;
+    std::optional<std::uint32_t> block_detail_block;
+};
+
 struct WorkoutDialogsState {
     NewWorkoutForm new_workout;
     EditWorkoutDraft edit;
@@ -98,7 +105,6 @@ struct ImportAndGarminState {
     // shown as soon as none is.
     bool download_dialog_waiting = false;
 };
-struct ReportsState {};
 struct CalendarState {};
 struct CalculatorState {};
 struct ManualState {};
@@ -192,6 +198,13 @@ private:
     Task on(const msg::FilterBlockChanged&);
     Task on(const msg::FilterActivityDoneChanged&);
     Task on(const msg::ResetFilter&);
+    // update_reports.cpp
+    Task on(const msg::OpenFilterDialog&);
+    Task on(const msg::OpenSummaryDialog&);
+    Task on(const msg::OpenBlockSummaryDialog&);
+    Task on(const msg::BlockSummaryPeriodChanged&);
+    Task on(const msg::BlockSummaryBlockChanged&);
+    Task on(const msg::OpenPlanValidationDialog&);
     // update_exports.cpp
     Task on(const msg::ExportGarminWorkouts&);
     Task on(const msg::ExportHtml&);

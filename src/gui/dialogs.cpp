@@ -1,5 +1,6 @@
 #include "gui/dialogs.h"
 
+#include "gui/reports/reports.h"
 #include "gui/workout_dialogs.h"
 
 namespace gui {
@@ -8,6 +9,10 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
     switch (modal) {
         case app::Modal::NewWorkout: return new_workout_dialog(app, dispatch);
         case app::Modal::EditWorkout: return edit_workout_dialog(app, dispatch);
+        case app::Modal::Filter: return filter_dialog(app, dispatch);
+        case app::Modal::Summary: return summary_dialog(app, dispatch);
+        case app::Modal::BlockSummary: return block_summary_dialog(app, dispatch);
+        case app::Modal::PlanValidation: return plan_validation_dialog(app, dispatch);
         case app::Modal::Notice: return notice_dialog(app, dispatch);
         case app::Modal::UnsavedChanges: return unsaved_changes_dialog(app, dispatch);
         default: return {};

@@ -1,0 +1,82 @@
+#include <memory>
+#include <vector>
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+
+#include "calculators/plan_validation.h"
+#include "gui/form_widgets.h"
+#include "gui/layout.h"
+#include "gui/render_helpers.h"
+#include "gui/reports/rebuilt_view.h"
+#include "gui/reports/reports.h"
+
+namespace gui {
+namespace {
+
+QLabel* text_of_size(const QString& text, int pixels) {
+    QLabel* label = layout::plain_text(text);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+// One rule: its verdict and title on a line, the outcome beneath.
+QWidget* check_card(const calculators::PlanValidationCheck& check) {
+    QLabel* verdict = check.passed ? text_of_size(QStringLiteral("PASS"), 14) : layout::error_text(QStringLiteral("FAIL"));
+    verdict->setWordWrap(false);
+    QLabel* title = text_of_size(qt_text(check.title), 16);
+    auto* heading = new QWidget;
+    auto* heading_row = new QHBoxLayout(heading);
+    heading_row->setContentsMargins(0, 0, 0, 0);
+    heading_row->setSpacing(8);
+    heading_row->addWidget(verdict, 0, Qt::AlignVCenter);
+    heading_row->addWidget(title, 1, Qt::AlignVCenter);
+
+    auto* card = new QFrame;
+    card->setProperty("frameStyle", "box");
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+    column->addWidget(heading);
+    column->addWidget(text_of_size(qt_text(check.detail), 14));
+    // Screen readers announce the whole card in one go.
+    card->setAccessibleName(QStringLiteral("%1: %2").arg(check.passed ? "PASS" : "FAIL", qt_text(check.title)));
+    card->setAccessibleDescription(qt_text(check.detail));
+    return card;
+}
+
+using Checks = std::vector<calculators::PlanValidationCheck>;
+
+QWidget* report(const Checks& checks) {
+    if (checks.empty()) {
+        QLabel* all_off = layout::plain_text(QStringLiteral(
+            "All checks are disabled. Enable at least one check in Settings to see validation results here."));
+        all_off->setWordWrap(true);
+        return all_off;
+    }
+    std::vector<QWidget*> cards;
+    for (const auto& check : checks) cards.push_back(check_card(check));
+    return form::top_column(cards, 10);
+}
+
+}  // namespace
+
+DialogView plan_validation_dialog(const app::App& app, const Dispatch& dispatch) {
+    auto cards = std::make_shared<reports::RebuiltView<Checks>>(report);
+    QWidget* frame = layout::dialog(layout::DialogSize::Medium,
+                                    layout::dialog_header("Validate Plan", {}, msg::CloseModal{}, dispatch),
+                                    layout::dialog_body(form::top_column({cards->widget()}, 0)));
+    DialogView view{frame, [cards](const app::App& state) {
+                        const auto& plan = state.plan.current;
+                        cards->render(calculators::build_plan_validation_checks(plan ? &*plan : nullptr,
+                                                                                 state.settings.active));
+                    }};
+    view.render(app);
+    return view;
+}
+
+}  // namespace gui
