@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/args.h"
 #include "app/history.h"
@@ -18,6 +19,7 @@
 #include "app/window.h"
 #include "app/workout_drafts.h"
 #include "calculators/plan_filter.h"
+#include "io/manual_docs.h"
 #include "io/plan_export.h"
 #include "model/plan.h"
 #include "model/settings.h"
@@ -100,14 +102,32 @@ struct WorkoutDialogsState {
 
 // Groups whose features have not landed yet; each grows with its feature.
 struct CompetitionsState {};
+// Copying workouts from another plan file: the plan read from it, the
+// workouts ticked and where the copies go.
+struct ImportWorkoutState {
+    std::optional<model::Plan> plan;
+    std::optional<std::string> error;
+    std::set<std::size_t> selection;
+    std::uint32_t period = 1;
+    std::uint32_t block = 1;
+};
 struct ImportAndGarminState {
+    ImportWorkoutState import_workout;
     // A finished download waits here while another dialog is open, and is
     // shown as soon as none is.
     bool download_dialog_waiting = false;
 };
 struct CalendarState {};
 struct CalculatorState {};
-struct ManualState {};
+struct ManualState {
+    // Where the pages are read from, relative to the working folder.
+    std::string docs_folder = io::kDocsFolder;
+    std::vector<io::ManualDocEntry> entries;
+    std::optional<std::string> selected;
+    // The chosen page's Markdown text; the window lays it out.
+    std::string content;
+    std::optional<std::string> error;
+};
 
 inline constexpr std::chrono::milliseconds kToastDuration{4000};
 
@@ -178,7 +198,6 @@ private:
     Task on(const msg::DiscardAndContinue&);
     // update_windows.cpp
     Task on(const msg::OpenCalculator&);
-    Task on(const msg::OpenManual&);
     Task on(const msg::WindowOpened&);
     Task on(const msg::WindowCloseRequested&);
     Task on(const msg::WindowClosed&);
@@ -279,6 +298,36 @@ private:
     Task on(const msg::CancelEditWorkout&);
     // The draft's activity at `row`, or nullptr without a draft or row.
     model::Activity* edit_draft_activity(std::size_t row);
+    // update_settings.cpp
+    Task on(const msg::OpenSettingsDialog&);
+    Task on(const msg::SettingsDaysInBlockChanged&);
+    Task on(const msg::SaveSettings&);
+    Task on(const msg::SettingsBlockCountPerPeriodChanged&);
+    Task on(const msg::SettingsBlockVolumeIncrementChanged&);
+    Task on(const msg::SettingsLongestRunShareChanged&);
+    Task on(const msg::SettingsShortRepeatedRunCapChanged&);
+    Task on(const msg::SettingsThresholdRunShareChanged&);
+    Task on(const msg::SettingsMaxIntensityRunShareChanged&);
+    Task on(const msg::SettingsDeloadBlockPerPeriodToggled&);
+    Task on(const msg::SettingsTaperBeforeCompetitionToggled&);
+    Task on(const msg::SettingsTaperAfterCompetitionToggled&);
+    Task on(const msg::SettingsWorkoutDateWithinBlockToggled&);
+    Task on(const msg::SettingsPlannedActivityTimeConsistencyToggled&);
+    Task on(const msg::SettingsCompletedActivityTimeConsistencyToggled&);
+    // update_import_workouts.cpp
+    Task on(const msg::OpenImportWorkoutDialog&);
+    Task on(const msg::ImportWorkoutToggled&);
+    Task on(const msg::ImportSelectAll&);
+    Task on(const msg::ImportSelectNone&);
+    Task on(const msg::ImportWorkoutPeriodChanged&);
+    Task on(const msg::ImportWorkoutBlockChanged&);
+    Task on(const msg::ConfirmImportWorkouts&);
+    void clear_import_workout_state();
+    // update_manual.cpp
+    Task on(const msg::OpenManual&);
+    Task on(const msg::ManualDocSelected&);
+    Task on(const msg::ManualLinkClicked&);
+    Task on(const msg::OpenAboutDialog&);
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);

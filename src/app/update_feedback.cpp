@@ -21,6 +21,7 @@ Task App::on(const msg::CloseModal&) {
     // keep their drafts until they are opened again.
     workout_dialogs.edit = {};
     settings.error_text.clear();
+    clear_import_workout_state();
     return {};
 }
 

@@ -12,11 +12,6 @@ Task App::open_window(WindowKind kind, std::optional<WindowId>& slot) {
 
 Task App::on(const msg::OpenCalculator&) { return open_window(WindowKind::Calculator, windows.calculator); }
 
-Task App::on(const msg::OpenManual&) {
-    if (!windows.manual) manual = {};
-    return open_window(WindowKind::Manual, windows.manual);
-}
-
 Task App::on(const msg::WindowOpened& opened) {
     switch (opened.kind) {
         case WindowKind::Main: windows.main = opened.window; break;

@@ -5,12 +5,33 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
 #include "util/logging.h"
 
 namespace io {
+namespace {
+
+// Everything up to the end of the file; EFBIG once more than `max_bytes`
+// arrive (a file can grow while it is read).
+util::Result<std::string> read_all(int fd, std::size_t max_bytes) {
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return system_error(errno);
+        }
+        if (n == 0) return bytes;
+        if (static_cast<std::size_t>(n) > max_bytes - bytes.size()) return system_error(EFBIG);
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
 
 util::Error system_error(int code) {
     return util::Error{std::strerror(code) + std::string(" (os error ") + std::to_string(code) + ")"};
@@ -19,19 +40,26 @@ util::Error system_error(int code) {
 util::Result<std::string> read_file(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return system_error(errno);
-    std::string bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int code = errno;
-            ::close(fd);
-            return system_error(code);
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+    auto bytes = read_all(fd, std::string::npos);
+    ::close(fd);
+    return bytes;
+}
+
+util::Result<std::string> read_regular_file(const std::string& path, std::size_t max_bytes) {
+    // Non-blocking, so that a pipe with no writer cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return system_error(errno);
+    struct stat info {};
+    int refused = 0;
+    if (::fstat(fd, &info) != 0) refused = errno;
+    else if (S_ISDIR(info.st_mode)) refused = EISDIR;
+    else if (!S_ISREG(info.st_mode)) refused = EINVAL;
+    else if (static_cast<std::uint64_t>(info.st_size) > max_bytes) refused = EFBIG;
+    if (refused != 0) {
+        ::close(fd);
+        return system_error(refused);
     }
+    auto bytes = read_all(fd, max_bytes);
     ::close(fd);
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "util/result.h"
@@ -11,6 +12,9 @@ util::Error system_error(int code);
 
 // Reads a whole file. Errors carry the system's message.
 util::Result<std::string> read_file(const std::string& path);
+// Reads a whole regular file of at most `max_bytes`: a folder, a device or
+// a pipe, and a larger file, fail with the system's message for that case.
+util::Result<std::string> read_regular_file(const std::string& path, std::size_t max_bytes);
 
 // How a write makes sure its bytes survive a power cut.
 enum class Flush {

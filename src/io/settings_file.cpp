@@ -185,7 +185,9 @@ std::string settings_to_json(const model::Settings& settings) {
 
 util::Status save_settings_to_json(const std::string& path, const model::Settings& settings) {
     if (auto status = create_parent_folders(path); !status) return status;
-    return write_file_atomically(path, settings_to_json(settings));
+    if (auto status = write_file_atomically(path, settings_to_json(settings)); !status) return status;
+    log_full_path("Saved settings to", path);
+    return {};
 }
 
 Loaded<model::Settings> load_settings(const std::string& path) { return load_json_file(path, &parse_settings_json); }
