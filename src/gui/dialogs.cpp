@@ -15,6 +15,9 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::PlanValidation: return plan_validation_dialog(app, dispatch);
         case app::Modal::Notice: return notice_dialog(app, dispatch);
         case app::Modal::UnsavedChanges: return unsaved_changes_dialog(app, dispatch);
+        case app::Modal::Settings: return settings_dialog(app, dispatch);
+        case app::Modal::ImportWorkout: return import_workout_dialog(app, dispatch);
+        case app::Modal::About: return about_dialog(app, dispatch);
         default: return {};
     }
 }

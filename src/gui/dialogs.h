@@ -23,5 +23,8 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
 
 DialogView notice_dialog(const app::App& app, const Dispatch& dispatch);
 DialogView unsaved_changes_dialog(const app::App& app, const Dispatch& dispatch);
+DialogView settings_dialog(const app::App& app, const Dispatch& dispatch);
+DialogView import_workout_dialog(const app::App& app, const Dispatch& dispatch);
+DialogView about_dialog(const app::App& app, const Dispatch& dispatch);
 
 }  // namespace gui

@@ -95,6 +95,7 @@ QLabel* subheading(const QString& text) { return text_with_role(text, "subheadin
 QLabel* hint_text(const QString& text) { return text_with_role(text, "hint"); }
 QLabel* error_text(const QString& text) { return text_with_role(text, "error"); }
 QLabel* plain_text(const QString& text) { return text_with_role(text, "plain"); }
+QLabel* badge(const QString& text) { return text_with_role(text, "badge"); }
 
 QPushButton* modal_button(const QString& label, app::Message message, const Dispatch& dispatch) {
     auto* button = new QPushButton(label);

@@ -29,6 +29,8 @@ QLabel* subheading(const QString& text);
 QLabel* hint_text(const QString& text);
 QLabel* error_text(const QString& text);
 QLabel* plain_text(const QString& text);
+// A short text in a rounded pill, for a status such as "Early alpha".
+QLabel* badge(const QString& text);
 
 // A button that sends `message` when pressed, in the dialogs' button style.
 QPushButton* modal_button(const QString& label, app::Message message, const Dispatch& dispatch);

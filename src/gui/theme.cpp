@@ -91,6 +91,15 @@ QString style_sheet(app::ThemeMode mode) {
     sheet += QStringLiteral("QLabel[textRole=\"error\"] { font-size: 14px; color: %1; }\n").arg(css(c.danger));
     sheet += QStringLiteral("QLabel[textRole=\"hint\"] { font-size: 12px; color: %1; }\n")
                  .arg(css(c.background_base_text, 0.6));
+    sheet += QStringLiteral("QLabel[textRole=\"badge\"] { font-size: 12px; font-weight: 600; background: %1; color: %2; "
+                            "border-radius: 9px; padding: 2px 8px; }\n")
+                 .arg(css(c.background_strong), css(c.background_strong_text));
+    sheet += QStringLiteral("QPushButton[buttonStyle=\"listEntry\"] { background: transparent; color: %1; border: none; "
+                            "border-radius: 2px; padding: 5px 8px; text-align: left; }\n"
+                            "QPushButton[buttonStyle=\"listEntry\"][selected=\"true\"] { background: %2; color: %3; }\n"
+                            "QPushButton[buttonStyle=\"listEntry\"]:hover { background: %4; color: %5; }\n")
+                 .arg(css(c.text), css(c.background_strong), css(c.background_strong_text), css(c.background_weak),
+                      css(c.background_weak_text));
     sheet += QStringLiteral("QFrame[frameStyle=\"dialog\"] { background: %1; color: %2; border: 1px solid %3; "
                             "border-radius: 5px; }\n")
                  .arg(css(c.background_base), css(c.background_base_text), css(c.background_strong));

@@ -6,6 +6,7 @@
 
 #include "gui/app_icon.h"
 #include "gui/main_view.h"
+#include "gui/manual/manual_view.h"
 #include "gui/render_helpers.h"
 #include "gui/shortcuts.h"
 
@@ -22,6 +23,9 @@ TopLevelWindow::TopLevelWindow(app::WindowId id, app::WindowKind kind, Dispatch 
     if (kind == app::WindowKind::Main) {
         m_main_view = new MainView(m_dispatch);
         column->addWidget(m_main_view);
+    } else if (kind == app::WindowKind::Manual) {
+        m_manual_view = new manual::ManualView(m_dispatch);
+        column->addWidget(m_manual_view);
     }
 }
 
@@ -29,6 +33,7 @@ void TopLevelWindow::render(const app::App& app) {
     const QString title = qt_text(app.title(m_id));
     if (windowTitle() != title) setWindowTitle(title);
     if (m_main_view) m_main_view->render(app);
+    if (m_manual_view) m_manual_view->render(app);
 }
 
 void TopLevelWindow::closeEvent(QCloseEvent* event) {

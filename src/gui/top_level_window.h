@@ -11,6 +11,9 @@
 namespace gui {
 
 class MainView;
+namespace manual {
+class ManualView;
+}
 
 // One of the program's windows. It never closes on its own: a close request
 // from the window system becomes a message, and the window goes only when
@@ -23,6 +26,8 @@ public:
     app::WindowKind kind() const { return m_kind; }
     // The main window's content; nullptr for the tool windows.
     MainView* main_view() const { return m_main_view; }
+    // The manual window's content; nullptr for the others.
+    manual::ManualView* manual_view() const { return m_manual_view; }
 
     void render(const app::App& app);
     // Lets the next close event through.
@@ -37,6 +42,7 @@ private:
     app::WindowKind m_kind;
     Dispatch m_dispatch;
     MainView* m_main_view = nullptr;
+    manual::ManualView* m_manual_view = nullptr;
     bool m_close_allowed = false;
 };
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/app.h"
+#include "gui/dispatch.h"
+#include "io/manual_docs.h"
+
+class QLabel;
+class QScrollArea;
+class QStackedWidget;
+class QTextBrowser;
+class QVBoxLayout;
+
+namespace gui::manual {
+
+// The user manual window's content: the list of pages on the left, the chosen
+// page on the right, laid out from its Markdown in the theme's colours.
+class ManualView final : public QWidget {
+public:
+    explicit ManualView(Dispatch dispatch);
+
+    void render(const app::App& app);
+
+    // For tests: the page buttons in list order, and the page itself.
+    std::vector<QWidget*> page_buttons() const;
+    QTextBrowser* page() const { return m_page; }
+    QWidget* shown_page_part() const;
+
+private:
+    void render_list(const std::vector<io::ManualDocEntry>& entries, const std::optional<std::string>& selected);
+    void render_page(const app::ManualState& manual, app::ThemeMode theme);
+    void lay_out_page(const std::string& markdown, app::ThemeMode theme);
+
+    Dispatch m_dispatch;
+    QStackedWidget* m_list_part = nullptr;
+    QVBoxLayout* m_buttons = nullptr;
+    QWidget* m_no_pages = nullptr;
+    QScrollArea* m_list_scroller = nullptr;
+    QStackedWidget* m_page_part = nullptr;
+    QLabel* m_error = nullptr;
+    QLabel* m_choose_hint = nullptr;
+    QTextBrowser* m_page = nullptr;
+
+    std::vector<io::ManualDocEntry> m_shown_entries;
+    std::optional<std::string> m_shown_selection;
+    std::string m_shown_markdown;
+    std::optional<app::ThemeMode> m_shown_theme;
+};
+
+}  // namespace gui::manual
