@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/plan_table_rows.h"
 #include "app_fixture.h"
+#include "calculators/plan_validation.h"
 #include "io/settings_file.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -123,6 +125,48 @@ TEST_F(SettingsDialog, everyRuleMessageReachesTheSavedFile) {
     EXPECT_FALSE(app.dialog.modal);
     EXPECT_EQ(app.settings.active.m_validation, expected);
     EXPECT_EQ(io::load_settings(app.settings.path).result->m_validation, expected);
+}
+
+TEST_F(SettingsDialog, theTableAndTheReportFollowASavedChangeAtOnce) {
+    model::Plan plan = small_plan();
+    model::Workout second;
+    second.m_block_number = 2;
+    plan.m_workouts.emplace_back(second);
+    app.set_loaded_plan(plan, "plan.json");
+    const auto second_block_start = [&] {
+        const auto rows = app::build_plan_table_rows({*app.plan.current, app.filter.plan_filter,
+                                                      app.plan_table.collapsed_periods,
+                                                      app.plan_table.collapsed_blocks,
+                                                      app.plan_table.open_date_pickers, app.settings.active.days_in_block});
+        for (const auto& row : rows)
+            if (row.kind == app::TableRowKind::Block && row.block == 2) return row.block_start;
+        return util::Date{};
+    };
+    EXPECT_EQ(second_block_start(), util::make_date(2025, 1, 13));
+
+    app.update(msg::SettingsDaysInBlockChanged{"10"});
+    for (const app::Message& off :
+         {app::Message(msg::SettingsBlockCountPerPeriodChanged{{false, 4, 12}}),
+          app::Message(msg::SettingsBlockVolumeIncrementChanged{{false, 10}}),
+          app::Message(msg::SettingsLongestRunShareChanged{{false, 4, 35}}),
+          app::Message(msg::SettingsShortRepeatedRunCapChanged{{false, 500, 10}}),
+          app::Message(msg::SettingsThresholdRunShareChanged{{false, 2, 25}}),
+          app::Message(msg::SettingsMaxIntensityRunShareChanged{{false, 2, 10}}),
+          app::Message(msg::SettingsDeloadBlockPerPeriodToggled{false}),
+          app::Message(msg::SettingsTaperBeforeCompetitionToggled{false}),
+          app::Message(msg::SettingsTaperAfterCompetitionToggled{false}),
+          app::Message(msg::SettingsWorkoutDateWithinBlockToggled{false}),
+          app::Message(msg::SettingsPlannedActivityTimeConsistencyToggled{false}),
+          app::Message(msg::SettingsCompletedActivityTimeConsistencyToggled{false})})
+        app.update(off);
+    // Drafts change nothing until saved.
+    EXPECT_EQ(calculators::build_plan_validation_checks(&*app.plan.current, app.settings.active).size(), 12u);
+    app.update(msg::SaveSettings{});
+
+    EXPECT_EQ(second_block_start(), util::make_date(2025, 1, 16));
+    EXPECT_TRUE(calculators::build_plan_validation_checks(&*app.plan.current, app.settings.active).empty());
+    // Settings are no plan change.
+    EXPECT_FALSE(app.has_unsaved_changes());
 }
 
 TEST_F(SettingsDialog, blockCountBoundsAreCheckedAfterTheDays) {
