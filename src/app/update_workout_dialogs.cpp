@@ -264,11 +264,12 @@ Task App::on(const msg::ConfirmEditWorkout&) {
     auto& edit = workout_dialogs.edit;
     if (edit.workout) {
         model::Workout copy = *edit.workout;
-        if (auto error = edit.check_heart_rate(copy)) {
+        const model::Workout* stored = edit.selection_index ? table_workout(*edit.selection_index) : nullptr;
+        if (auto error = edit.check_heart_rate(copy, stored)) {
             edit.error = std::move(error);
             return {};
         }
-        if (edit.selection_index && table_workout(*edit.selection_index))
+        if (stored)
             plan.current->m_workouts[*edit.selection_index] = util::Box<model::Workout>(std::move(copy));
     }
     edit = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/plan_table_rows.h"
 #include "calculators/duration_text.h"
 #include "util/text.h"
 #include "util/unsigned_text.h"
@@ -68,10 +69,18 @@ void EditWorkoutDraft::select(std::size_t index, const model::Workout* chosen) {
     error.reset();
 }
 
-std::optional<std::string> EditWorkoutDraft::check_heart_rate(model::Workout& copy) const {
+std::optional<std::string> EditWorkoutDraft::check_heart_rate(model::Workout& copy,
+                                                              const model::Workout* stored) const {
+    if (!has_heart_rate_row(copy)) {
+        // A heart rate the dialog never showed (one a watch recorded before
+        // the workout became what it is) is kept: the user could not see it,
+        // let alone mean to delete it. One whose field the edit took away
+        // goes with its field.
+        if (!stored || has_heart_rate_row(*stored)) copy.m_avg_heart_rate.reset();
+        return std::nullopt;
+    }
     const std::string_view text = util::trim(heart_rate_text);
-    const bool takes_heart_rate = copy.m_goal == model::WorkoutGoal::Endurance && copy.m_activities.size() == 1;
-    if (!takes_heart_rate || text.empty()) {
+    if (text.empty()) {
         copy.m_avg_heart_rate.reset();
         return std::nullopt;
     }

@@ -61,9 +61,11 @@ struct EditWorkoutDraft {
     // sits at `index` in the plan.
     void select(std::size_t index, const model::Workout* workout);
     // Gives `copy` the heart rate typed, or returns the error text when it
-    // does not read. The heart rate only belongs to a one-activity endurance
-    // workout; every other workout is saved without one.
-    std::optional<std::string> check_heart_rate(model::Workout& copy) const;
+    // does not read. The field belongs to a one-activity endurance workout;
+    // a workout without the field keeps the heart rate `stored` (the
+    // workout as it is in the plan) came with, unless the edit is what took
+    // the field away.
+    std::optional<std::string> check_heart_rate(model::Workout& copy, const model::Workout* stored) const;
 };
 
 inline constexpr const char* kHeartRateNotWholeNumber = "Average heart rate must be a whole number.";

@@ -5,16 +5,11 @@
 #include <QPushButton>
 
 #include "app/message.h"
+#include "gui/date_popup.h"
 #include "gui/dispatch.h"
 #include "util/date.h"
 
-class QCalendarWidget;
-class QFrame;
-
 namespace gui {
-
-QDate to_qdate(util::Date date);
-util::Date from_qdate(QDate date);
 
 // A button showing a date that anchors a calendar pop-up. Whether the pop-up
 // is open is state: the button asks with `on_show`, and render() opens or
@@ -24,22 +19,13 @@ class DatePickerButton final : public QPushButton {
 public:
     DatePickerButton(Dispatch dispatch, app::Message on_show, app::Message on_cancel,
                      std::function<app::Message(util::Date)> on_submit);
-    ~DatePickerButton() override;
 
     void render(util::Date date, bool open);
-    QCalendarWidget* calendar() const { return m_calendar; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // nullptr until the pop-up first opens.
+    QCalendarWidget* calendar() const { return m_popup->calendar(); }
 
 private:
-    Dispatch m_dispatch;
-    app::Message m_on_cancel;
-    std::function<app::Message(util::Date)> m_on_submit;
-    QFrame* m_popup;
-    QCalendarWidget* m_calendar;
-    bool m_closing_from_state = false;
-    bool m_submitted = false;
+    DatePopup* m_popup;
 };
 
 }  // namespace gui

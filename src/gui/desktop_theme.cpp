@@ -68,12 +68,18 @@ void DesktopTheme::read(const QString& method) {
 void DesktopTheme::watch() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(on_setting_changed(QString, QString, QDBusVariant)));
+    const bool subscribed = bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                                        SLOT(on_setting_changed(QDBusMessage)));
+    if (!subscribed)
+        util::logger("pacewright::gui").debug("Not watching the desktop colour preference: {}",
+                                              bus.lastError().message().toStdString());
 }
 
-void DesktopTheme::on_setting_changed(const QString& name_space, const QString& key, const QDBusVariant& value) {
-    if (name_space == kNamespace && key == kKey) m_report(theme_from_color_scheme(value.variant()));
+void DesktopTheme::on_setting_changed(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() != 3) return;
+    if (arguments[0].toString() == kNamespace && arguments[1].toString() == kKey)
+        m_report(theme_from_color_scheme(arguments[2]));
 }
 
 }  // namespace gui

@@ -8,7 +8,7 @@
 
 #include "app/window.h"
 
-class QDBusVariant;
+class QDBusMessage;
 
 namespace gui {
 
@@ -30,7 +30,9 @@ public:
     void watch();
 
 private slots:
-    void on_setting_changed(const QString& name_space, const QString& key, const QDBusVariant& value);
+    // The whole message, not its three arguments: a slot taking the
+    // variant argument directly is refused by Qt's D-Bus connect.
+    void on_setting_changed(const QDBusMessage& message);
 
 private:
     void read(const QString& method);

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLabel>
 
+#include "app/plan_table_rows.h"
 #include "app/workout_selection.h"
 #include "gui/date_picker_button.h"
 #include "gui/form_widgets.h"
@@ -102,7 +103,7 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         form::show_choice(slot, w.m_session_slot);
         form::show_choice(kind, w.m_kind);
         set_text(notes, qt_text(w.m_notes));
-        set_visible(heart_rate_row, w.m_goal == model::WorkoutGoal::Endurance && w.m_activities.size() == 1);
+        set_visible(heart_rate_row, app::has_heart_rate_row(w));
         set_text(heart_rate, qt_text(edit.heart_rate_text));
         set_visible(error, edit.error.has_value());
         set_text(error, qt_text(edit.error.value_or("")));
@@ -179,7 +180,7 @@ Content build_content(const Shape& shape, const Dispatch& dispatch) {
     }
     std::vector<QString> options;
     for (const auto& label : shape.labels) options.push_back(qt_text(label));
-    auto* selection = form::pick_list(options, "Select workout", [labels = shape.labels, dispatch](int index) {
+    auto* selection = form::searchable_pick_list(options, "Select workout", [labels = shape.labels, dispatch](int index) {
         dispatch(msg::EditWorkoutSelectionChanged{labels[static_cast<std::size_t>(index)]});
     });
     content.bindings.push_back([selection](const app::App& app) {

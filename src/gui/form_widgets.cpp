@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QCompleter>
 
 #include "gui/layout.h"
 
@@ -17,6 +18,29 @@ QComboBox* pick_list(const std::vector<QString>& options, const QString& placeho
     // activated, not currentIndexChanged: only the user's choice is news.
     QObject::connect(box, &QComboBox::activated, box, [on_chosen = std::move(on_chosen)](int index) {
         if (index >= 0) on_chosen(index);
+    });
+    return box;
+}
+
+QComboBox* searchable_pick_list(const std::vector<QString>& options, const QString& placeholder,
+                                std::function<void(int)> on_chosen) {
+    QComboBox* box = pick_list(options, placeholder, on_chosen);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMaxVisibleItems(15);
+    box->lineEdit()->setPlaceholderText(placeholder);
+    box->setCurrentIndex(-1);
+    auto* completer = new QCompleter(box->model(), box);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(15);
+    // A pick in the filtered list reaches on_chosen as the box's own
+    // choice (QComboBox::activated).
+    box->setCompleter(completer);
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box] {
+        const QString shown = box->currentIndex() >= 0 ? box->itemText(box->currentIndex()) : QString();
+        if (box->currentText() != shown) box->setEditText(shown);
     });
     return box;
 }

@@ -34,6 +34,11 @@ QString display(E value) {
 
 QComboBox* pick_list(const std::vector<QString>& options, const QString& placeholder,
                      std::function<void(int)> on_chosen);
+// A pick list for long lists: typing filters it to the options that
+// contain the text, anywhere and in any case; choosing one reports its
+// index. Text that chooses nothing is put back when the field is left.
+QComboBox* searchable_pick_list(const std::vector<QString>& options, const QString& placeholder,
+                                std::function<void(int)> on_chosen);
 
 // A pick list of `values` shown by their display texts.
 template <class E>

@@ -1,6 +1,7 @@
 #include "gui/menubar.h"
 
 #include <QMenu>
+#include <QShortcut>
 
 namespace gui::menubar {
 namespace {
@@ -89,8 +90,10 @@ MenuBar::MenuBar(Dispatch dispatch) {
     // shows their labels, so it must not claim the keys as shortcuts too.
     setNativeMenuBar(false);
     for (const Menu& menu : menu_tree()) {
-        QMenu* drop_down = addMenu(menu.title);
-        drop_down->setFixedWidth(kMenuWidth);
+        // Alt with the first letter opens a menu, as in every Qt program.
+        QMenu* drop_down = addMenu(QLatin1Char('&') + menu.title);
+        // At least this wide, and as wide as its longest entry with its keys.
+        drop_down->setMinimumWidth(kMenuWidth);
         for (const auto& item : menu.items) {
             if (!item) {
                 drop_down->addSeparator();
@@ -105,6 +108,13 @@ MenuBar::MenuBar(Dispatch dispatch) {
             m_entries.push_back({action, item->enabled_when});
         }
     }
+    // F10 opens the first menu. The shortcut belongs to the bar, so it is
+    // off while the bar is (under an open dialog).
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (!actions().isEmpty()) setActiveAction(actions().first());
+    });
 }
 
 void MenuBar::render(const EnablingFacts& facts) {

@@ -281,6 +281,23 @@ TEST_F(WorkoutDialogs, heartRateOnlyStaysOnOneActivityEnduranceWorkouts) {
     EXPECT_FALSE(workouts()[1]->m_avg_heart_rate);
 }
 
+TEST_F(WorkoutDialogs, aHeartRateTheDialogNeverShowedSurvivesTheEdit) {
+    // A strength session that came with a heart rate from the watch: the
+    // dialog has no field for it, so saving a new date must not drop it.
+    model::Workout session;
+    session.m_goal = model::WorkoutGoal::Strength;
+    session.m_avg_heart_rate = 118;
+    session.m_activities = {model::Activity{}, model::Activity{}};
+    app.update(msg::OpenNewWorkoutDialog{});
+    app.plan.current->m_workouts.emplace_back(session);
+    const std::size_t index = workouts().size() - 1;
+    app.update(msg::EditWorkout{index});
+    app.update(msg::SubmitEditWorkoutDate{util::make_date(2025, 1, 9)});
+    app.update(msg::ConfirmEditWorkout{});
+    EXPECT_EQ(workouts()[index]->m_planned_date, util::make_date(2025, 1, 9));
+    EXPECT_EQ(workouts()[index]->m_avg_heart_rate, 118u);
+}
+
 TEST_F(WorkoutDialogs, escapeCancelsTheEditWithoutTouchingThePlan) {
     const model::Plan before = *app.plan.current;
     app.update(msg::EditWorkout{1});

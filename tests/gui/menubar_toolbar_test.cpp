@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QApplication>
 #include <QMenu>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -41,12 +43,33 @@ TEST(MenuBar, menusHoldTheirEntriesAndSeparatorsInOrder) {
         titles << root->text();
         counts.push_back(root->menu()->actions().size());
     }
-    EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Tools", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     EXPECT_EQ(counts, (std::vector<qsizetype>{12, 11, 5, 9, 2}));
     EXPECT_EQ(bar.entry(QString::fromUtf8("Open Plan…"))->text(), QString::fromUtf8("Open Plan…\tCtrl+O"));
     EXPECT_EQ(bar.entry(QString::fromUtf8("Settings…"))->text(), QString::fromUtf8("Settings…\tCtrl+,"));
     EXPECT_EQ(bar.entry("Plan Summary")->text(), "Plan Summary");
     EXPECT_TRUE(bar.entry("Redo")->shortcut().isEmpty()) << "keys are recognised elsewhere, never by the menu";
+}
+
+TEST(MenuBar, menusAreWideEnoughForEveryLabelAndItsKeys) {
+    testing_gui::qt_app();
+    Recorder recorder;
+    gui::menubar::MenuBar bar(recorder.dispatch());
+    bar.render(EnablingFacts{.plan_open = true, .undo_available = true, .redo_available = true});
+    for (QAction* root : bar.actions()) {
+        QMenu* menu = root->menu();
+        menu->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        EXPECT_GE(menu->width(), 240);
+        EXPECT_GE(menu->width(), menu->sizeHint().width()) << root->text().toStdString() << " is cut";
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            const QStringList parts = action->text().split(QLatin1Char('\t'));
+            const int needed = menu->fontMetrics().horizontalAdvance(parts.join("    "));
+            EXPECT_GE(menu->actionGeometry(action).width(), needed) << parts.join(" ").toStdString();
+        }
+        menu->hide();
+    }
 }
 
 TEST(MenuBar, withoutPlanOnlyThePlanFreeEntriesAreEnabled) {
@@ -122,3 +145,4 @@ TEST(Toolbar, disabledButtonStillShowsItsTooltip) {
 }
 
 }  // namespace
+

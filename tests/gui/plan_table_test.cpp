@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -13,6 +18,7 @@
 #include "gui/plan_table/plan_table_view.h"
 #include "gui/plan_table/workout_row.h"
 #include "qt_app.h"
+#include "support/plan_generator.h"
 
 namespace {
 
@@ -137,6 +143,21 @@ TEST_F(PlanTable, completedTimeAndDistanceInputsWriteTheActivity) {
     EXPECT_EQ(activity_row->distance_field()->text(), QStringLiteral("5"));
 }
 
+TEST_F(PlanTable, clockBoxesWriteMinutesAndSecondsWithTwoDigits) {
+    app.update(msg::ActivityTimeNeededChanged{0, 0, "1:02:08"});
+    app.update(msg::ActivityPaceAchievedChanged{0, 0, "0:06:04"});
+    view->render(app);
+    auto [row, activity_row] = first_row_widget<ActivityRow>();
+    ASSERT_NE(activity_row, nullptr);
+    ASSERT_EQ(view->rows().row_at(row).workout, 0u);
+    const auto& time = activity_row->time_inputs();
+    EXPECT_EQ(time[0]->text(), "1");
+    EXPECT_EQ(time[1]->text(), "02");
+    EXPECT_EQ(time[2]->text(), "08");
+    EXPECT_EQ(activity_row->pace_inputs()[0]->text(), "06");
+    EXPECT_EQ(activity_row->pace_inputs()[1]->text(), "04");
+}
+
 TEST_F(PlanTable, collapsingAPeriodHidesItsRowsAndExpandingBringsThemBack) {
     const int all_rows = view->rows().size();
     ASSERT_EQ(all_rows, 2 + 4 + 4 * 2);  // periods, blocks, workouts with one activity each
@@ -168,6 +189,37 @@ TEST_F(PlanTable, deleteButtonRemovesTheWorkoutAndShowsTheToast) {
     EXPECT_EQ(app.plan.current->m_workouts.size(), 3u);
     EXPECT_EQ(app.feedback.toast_text, "Workout deleted. Press Ctrl+Z to undo");
     EXPECT_EQ(view->rows().size(), 2 + 3 + 3 * 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A long plan in a window of the smallest size the main window allows.
+class LongPlanTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.set_loaded_plan(support::make_large_plan(300, 3), "/tmp/long.json");
+        view.resize(780, 420);
+        view.show();
+        view.render(app);
+        QCoreApplication::processEvents();
+    }
+    int top_row() const { return view.indexAt(QPoint(1, 1)).row(); }
+
+    QApplication& application = testing_gui::qt_app();
+    app::App app{app::Platform::without_dialogs()};
+    PlanTableView view{[](app::Message) {}};
+};
+
+TEST_F(LongPlanTable, aWheelNotchScrollsThreeWholeRows) {
+    const int before = top_row();
+    QWheelEvent notch(QPointF(100, 100), view.viewport()->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &notch);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(top_row(), before + 3);
+    EXPECT_EQ(view.visualRect(view.model()->index(top_row(), 0)).top(), 0) << "a row cut at the top";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +84,36 @@ TEST(EditWorkoutDialog, showsWhyThereIsNothingToEdit) {
     app.set_loaded_plan(plan, std::nullopt);
     view.render(app);
     EXPECT_TRUE(texts().contains("No workouts in current plan."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditWorkoutDialog, theWorkoutListOfALargePlanIsSearchedByTyping) {
+    testing_gui::qt_app();
+    app::App app{app::Platform::without_dialogs()};
+    model::Plan plan;
+    for (int i = 0; i < 2000; ++i) plan.m_workouts.emplace_back(model::Workout{});
+    app.set_loaded_plan(plan, std::nullopt);
+    std::vector<app::Message> sent;
+    gui::DialogView view = gui::edit_workout_dialog(app, [&](app::Message m) { sent.push_back(std::move(m)); });
+    view.widget->resize(1000, 700);
+    view.widget->show();
+    auto* list = view.widget->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2000);
+    EXPECT_LE(list->maxVisibleItems(), 20);
+    ASSERT_TRUE(list->isEditable());
+    list->lineEdit()->setFocus();
+    QTest::keyClicks(list->lineEdit(), "1999:");
+    QCompleter* completer = list->completer();
+    ASSERT_NE(completer, nullptr);
+    EXPECT_EQ(completer->completionCount(), 1);
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().get_if<msg::EditWorkoutSelectionChanged>()->text, "1999: Run / Easy / No date");
 }
 
 }  // namespace

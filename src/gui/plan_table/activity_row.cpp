@@ -49,8 +49,18 @@ QWidget* strip(const std::vector<QWidget*>& children, int spacing, int width = 0
     return widget;
 }
 
+// Minutes and seconds written as on a clock: 12:08, not 12:8.
+class ClockPartBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int value) const override { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+};
+
+template <class Box = QSpinBox>
 QSpinBox* number_input(int maximum, int width) {
-    auto* input = new QuietWheel<QSpinBox>;
+    auto* input = new QuietWheel<Box>;
     input->setRange(0, maximum);
     input->setFixedWidth(width);
     return input;
@@ -103,8 +113,8 @@ QWidget* ActivityRow::build_planned_group() {
 }
 
 QWidget* ActivityRow::build_completed_group() {
-    m_time = {number_input(99, kClockInputWidth), number_input(59, kClockInputWidth),
-              number_input(59, kClockInputWidth)};
+    m_time = {number_input(99, kClockInputWidth), number_input<ClockPartBox>(59, kClockInputWidth),
+              number_input<ClockPartBox>(59, kClockInputWidth)};
     for (std::size_t part = 0; part < m_time.size(); ++part)
         connect(m_time[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_time(part, value); });
     QWidget* time = strip({m_time[0], new QLabel(QStringLiteral(":")), m_time[1], new QLabel(QStringLiteral(":")),
@@ -125,7 +135,7 @@ QWidget* ActivityRow::build_completed_distance() {
     connect(m_distance_covered, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_dispatch(msg::ActivityDistanceCoveredChanged{m_row.workout, m_row.activity, text.toStdString()});
     });
-    m_pace = {number_input(59, kClockInputWidth), number_input(59, kClockInputWidth)};
+    m_pace = {number_input<ClockPartBox>(59, kClockInputWidth), number_input<ClockPartBox>(59, kClockInputWidth)};
     for (std::size_t part = 0; part < m_pace.size(); ++part)
         connect(m_pace[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_pace(part, value); });
     QWidget* pace = strip({m_pace[0], new QLabel(QStringLiteral(":")), m_pace[1]}, 2);

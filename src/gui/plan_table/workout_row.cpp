@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/workout_row_text.h"
-#include "gui/date_picker_button.h"
-#include "gui/plan_table/date_popup.h"
+#include "gui/date_popup.h"
+#include "gui/date_popup.h"
 #include "gui/plan_table/quiet_wheel.h"
 #include "gui/plan_table/table_icons.h"
 #include "gui/render_helpers.h"

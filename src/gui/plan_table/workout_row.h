@@ -5,9 +5,11 @@
 class QComboBox;
 class QLineEdit;
 
-namespace gui::plan_table {
-
+namespace gui {
 class DatePopup;
+}
+
+namespace gui::plan_table {
 
 // A workout's own lines: title, date, session slot, kind, distances and the
 // edit and delete buttons; its notes; and, for an endurance workout of one
