@@ -19,6 +19,7 @@
 #include "gui/plan_table/workout_row.h"
 #include "qt_app.h"
 #include "support/plan_generator.h"
+#include "gui/focus_order.h"
 
 namespace {
 
@@ -220,6 +221,50 @@ TEST_F(LongPlanTable, aWheelNotchScrollsThreeWholeRows) {
     QCoreApplication::processEvents();
     EXPECT_EQ(top_row(), before + 3);
     EXPECT_EQ(view.visualRect(view.model()->index(top_row(), 0)).top(), 0) << "a row cut at the top";
+}
+
+TEST_F(LongPlanTable, rowsKeepTheirWidthAndTheTableScrollsSideways) {
+    auto* row = dynamic_cast<ActivityRow*>(view.row_widget(4));
+    for (int i = 0; !row && i < 12; ++i) row = dynamic_cast<ActivityRow*>(view.row_widget(i));
+    ASSERT_NE(row, nullptr);
+    EXPECT_GE(row->width(), row->minimumSizeHint().width()) << "fields overlap";
+    EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
+    // Nothing inside a row overlaps its neighbour.
+    const auto inputs = row->findChildren<QSpinBox*>();
+    for (QSpinBox* box : inputs) EXPECT_GE(box->width(), box->minimumSizeHint().width());
+}
+
+TEST_F(LongPlanTable, tabWalksOnPastTheRowsOnScreen) {
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto [row, workout_row] = std::pair<int, WorkoutRow*>{-1, nullptr};
+    for (int i = 0; i < view.rows().size() && !workout_row; ++i)
+        if ((workout_row = dynamic_cast<WorkoutRow*>(view.row_widget(i)))) row = i;
+    ASSERT_NE(workout_row, nullptr);
+    workout_row->notes_field()->setFocus(Qt::TabFocusReason);
+    std::set<std::size_t> workouts_visited;
+    int time_boxes = 0;
+    for (int i = 0; i < 200; ++i) {
+        gui::move_focus(true);
+        QCoreApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        for (QWidget* up = focus; up; up = up->parentWidget()) {
+            if (auto* activity = dynamic_cast<ActivityRow*>(up)) {
+                time_boxes += activity->time_inputs()[0] == focus;
+                break;
+            }
+            if (auto* workout = dynamic_cast<WorkoutRow*>(up)) {
+                const int index = view.indexAt(workout->geometry().center()).row();
+                ASSERT_GE(index, 0);
+                workouts_visited.insert(view.rows().row_at(index).workout);
+                break;
+            }
+        }
+    }
+    EXPECT_GT(time_boxes, 10) << "Tab stuck or skipping the completed-time boxes";
+    EXPECT_GT(workouts_visited.size(), 5u) << "Tab did not go past the rows first on screen";
+    EXPECT_GT(top_row(), row) << "the focused field was not brought into view";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "app/plan_table_rows.h"
+#include "gui/plan_table/activity_row.h"
 #include "gui/plan_table/plan_table_delegate.h"
 #include "gui/plan_table/plan_table_model.h"
 #include "gui/plan_table/row_widget.h"
@@ -19,7 +20,7 @@ constexpr int kRowsBeyondScreen = 4;
 
 PlanTableView::PlanTableView(Dispatch dispatch, QWidget* parent)
     : QTreeView(parent), m_model(new PlanTableModel(this)),
-      m_delegate(new PlanTableDelegate(*m_model, std::move(dispatch), this)) {
+      m_delegate(new PlanTableDelegate(*m_model, dispatch, this)) {
     setModel(m_model);
     setItemDelegate(m_delegate);
     setHeaderHidden(true);
@@ -34,6 +35,10 @@ PlanTableView::PlanTableView(Dispatch dispatch, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // An activity row needs its whole width: in a narrow window the table
+    // scrolls sideways rather than pushing its fields over each other.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setMinimumSectionSize(ActivityRow(dispatch, nullptr).minimumSizeHint().width());
     setMinimumHeight(300);
 }
 
