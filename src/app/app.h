@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/args.h"
+#include "app/garmin_state.h"
 #include "app/history.h"
 #include "app/message.h"
 #include "app/modal.h"
@@ -116,6 +117,7 @@ struct ImportAndGarminState {
     // A finished download waits here while another dialog is open, and is
     // shown as soon as none is.
     bool download_dialog_waiting = false;
+    GarminDownloadState download;
 };
 struct CalendarState {};
 struct CalculatorState {};
@@ -182,6 +184,7 @@ private:
     void redo();
     void show_waiting_garmin_dialog();
     WindowId allocate_window_id() { return windows.next_id++; }
+    JobId allocate_job_id() { return m_next_job_id++; }
     Task open_window(WindowKind kind, std::optional<WindowId>& slot);
 
     // update_feedback.cpp
@@ -328,6 +331,11 @@ private:
     Task on(const msg::ManualDocSelected&);
     Task on(const msg::ManualLinkClicked&);
     Task on(const msg::OpenAboutDialog&);
+    // update_garmin_download.cpp
+    Task on(const msg::StartGarminDownload&);
+    Task on(const msg::GarminDownloadProgress&);
+    Task on(const msg::CancelGarminDownload&);
+    Task on(const msg::GarminDownloadFinished&);
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);
@@ -339,6 +347,7 @@ private:
     }
 
     Platform m_platform;
+    JobId m_next_job_id = 1;
 };
 
 struct App::Booted {

@@ -1,6 +1,7 @@
 #include "gui/dialogs.h"
 
 #include "gui/reports/reports.h"
+#include "gui/garmin_dialogs.h"
 #include "gui/workout_dialogs.h"
 
 namespace gui {
@@ -18,6 +19,7 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::Settings: return settings_dialog(app, dispatch);
         case app::Modal::ImportWorkout: return import_workout_dialog(app, dispatch);
         case app::Modal::About: return about_dialog(app, dispatch);
+        case app::Modal::GarminDownload: return garmin_download_dialog(app, dispatch);
         default: return {};
     }
 }
