@@ -20,6 +20,7 @@ Task App::on(const msg::CloseModal&) {
     // The dialogs that edit a copy of plan data forget it here; the others
     // keep their drafts until they are opened again.
     workout_dialogs.edit = {};
+    import_garmin.link = {};
     settings.error_text.clear();
     clear_import_workout_state();
     return {};

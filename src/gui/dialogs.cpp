@@ -20,6 +20,7 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::ImportWorkout: return import_workout_dialog(app, dispatch);
         case app::Modal::About: return about_dialog(app, dispatch);
         case app::Modal::GarminDownload: return garmin_download_dialog(app, dispatch);
+        case app::Modal::LinkGarminActivity: return link_garmin_activity_dialog(app, dispatch);
         default: return {};
     }
 }
