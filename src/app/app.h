@@ -7,8 +7,11 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/args.h"
+#include "app/calendar.h"
+#include "app/competition_draft.h"
 #include "app/history.h"
 #include "app/message.h"
 #include "app/modal.h"
@@ -17,6 +20,7 @@
 #include "app/task.h"
 #include "app/window.h"
 #include "app/workout_drafts.h"
+#include "app/workout_placement.h"
 #include "calculators/plan_filter.h"
 #include "io/plan_export.h"
 #include "model/plan.h"
@@ -96,18 +100,29 @@ struct ReportsState {
 struct WorkoutDialogsState {
     NewWorkoutForm new_workout;
     EditWorkoutDraft edit;
+    WorkoutPlacement move;
+    WorkoutPlacement duplicate;
+};
+
+struct CompetitionsState {
+    CompetitionDraft draft;
 };
 
 // Groups whose features have not landed yet; each grows with its feature.
-struct CompetitionsState {};
 struct ImportAndGarminState {
     // A finished download waits here while another dialog is open, and is
     // shown as soon as none is.
     bool download_dialog_waiting = false;
 };
-struct CalendarState {};
 struct CalculatorState {};
 struct ManualState {};
+
+struct CalendarState {
+    // Always the first day of the month on display.
+    util::Date shown_month = util::make_date(1970, 1, 1);
+    // The day whose agenda is shown; the shown month's first day when absent.
+    std::optional<util::Date> selected_day;
+};
 
 inline constexpr std::chrono::milliseconds kToastDuration{4000};
 
@@ -126,6 +141,16 @@ public:
 
     std::string title(WindowId window) const;
     bool has_unsaved_changes() const;
+    // The open plan, or nullptr.
+    const model::Plan* current_plan() const { return plan.current ? &*plan.current : nullptr; }
+
+    // The local calendar date.
+    util::Date today() const;
+
+    // The calendar: the plan's entries in day order (none without a plan),
+    // and the day whose agenda is shown.
+    std::vector<CalendarEntry> calendar_entries() const;
+    util::Date calendar_agenda_day() const;
 
     Task show_toast(std::string text);
     void show_notice(std::string title, std::string text);
@@ -279,6 +304,50 @@ private:
     Task on(const msg::CancelEditWorkout&);
     // The draft's activity at `row`, or nullptr without a draft or row.
     model::Activity* edit_draft_activity(std::size_t row);
+    // update_move_duplicate.cpp
+    Task on(const msg::OpenMoveWorkoutDialog&);
+    Task on(const msg::MoveWorkoutSelectionChanged&);
+    Task on(const msg::MoveWorkoutPeriodChanged&);
+    Task on(const msg::MoveWorkoutBlockChanged&);
+    Task on(const msg::ShowMoveWorkoutDatePicker&);
+    Task on(const msg::CancelMoveWorkoutDatePicker&);
+    Task on(const msg::SubmitMoveWorkoutDate&);
+    Task on(const msg::ClearMoveWorkoutDate&);
+    Task on(const msg::ConfirmMoveWorkout&);
+    Task on(const msg::OpenDuplicateWorkoutDialog&);
+    Task on(const msg::DuplicateWorkoutSelectionChanged&);
+    Task on(const msg::DuplicateWorkoutPeriodChanged&);
+    Task on(const msg::DuplicateWorkoutBlockChanged&);
+    Task on(const msg::ShowDuplicateWorkoutDatePicker&);
+    Task on(const msg::CancelDuplicateWorkoutDatePicker&);
+    Task on(const msg::SubmitDuplicateWorkoutDate&);
+    Task on(const msg::ClearDuplicateWorkoutDate&);
+    Task on(const msg::ConfirmDuplicateWorkout&);
+    void clear_move_workout_state() { workout_dialogs.move = {}; }
+    void clear_duplicate_workout_state() { workout_dialogs.duplicate = {}; }
+    // update_competitions.cpp
+    Task on(const msg::OpenCompetitionsDialog&);
+    Task on(const msg::NewCompetitionNameChanged&);
+    Task on(const msg::NewCompetitionDateChanged&);
+    Task on(const msg::NewCompetitionImportanceChanged&);
+    Task on(const msg::NewCompetitionDisciplineSportChanged&);
+    Task on(const msg::NewCompetitionDisciplineDistanceChanged&);
+    Task on(const msg::AddCompetitionDiscipline&);
+    Task on(const msg::RemoveCompetitionDiscipline&);
+    Task on(const msg::AddCompetition&);
+    Task on(const msg::EditCompetition&);
+    Task on(const msg::UpdateCompetition&);
+    Task on(const msg::CancelCompetitionEdit&);
+    Task on(const msg::DeleteCompetition&);
+    void reset_competition_draft() { competitions.draft = {}; }
+    void start_editing_competition(std::size_t index);
+    // update_calendar.cpp
+    Task on(const msg::OpenCalendarDialog&);
+    Task on(const msg::CalendarPreviousMonth&);
+    Task on(const msg::CalendarNextMonth&);
+    Task on(const msg::CalendarDaySelected&);
+    void open_calendar_dialog();
+    void focus_calendar_month(util::Date month);
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);
