@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "util/duration.h"
+
 namespace calculators {
 
 // Rounds to the nearest integer, halves away from zero, clamping to the
@@ -16,6 +18,13 @@ inline std::int64_t round_saturating(double value) {
     if (rounded >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
     if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(rounded);
+}
+
+// A whole number of seconds as a duration. Beyond the duration's range it
+// stops at the largest (smallest) whole second, so clamped values stay whole.
+inline util::Duration saturating_whole_seconds(std::int64_t seconds) {
+    const std::int64_t largest = util::Duration::max().whole_seconds();
+    return util::Duration::from_seconds(seconds > largest ? largest : seconds < -largest ? -largest : seconds);
 }
 
 }  // namespace calculators

@@ -1,9 +1,8 @@
 // Rules about activity durations: the time written down must be what the
 // repetitions, distance and pace beside it add up to.
 
-#include "calculators/distances.h"
+#include "calculators/activity_time.h"
 #include "calculators/duration_text.h"
-#include "calculators/rounding.h"
 #include "calculators/validation_frame.h"
 #include "calculators/validation_rules.h"
 
@@ -34,14 +33,6 @@ TimedDistance completed_values(const model::Activity& activity) {
             activity.m_pace_achieved};
 }
 
-// Seconds that reps × distance take at the pace, computed in 32-bit floats
-// on the whole seconds of the pace, as the durations were first worked out.
-// Absurd values saturate instead of overflowing.
-std::int64_t implied_seconds(const TimedDistance& values) {
-    const float kilometres = static_cast<float>(saturating_multiply(values.reps, values.distance)) / 1000.0f;
-    return round_saturating(kilometres * static_cast<float>(values.pace.whole_seconds()));
-}
-
 struct TimeRuleTexts {
     const char* title;
     const char* no_workouts;
@@ -65,7 +56,7 @@ PlanValidationCheck activity_times(const model::Plan* plan, const TimeRuleTexts&
             if (!values.duration.is_positive() || values.reps == 0 || values.distance == 0 ||
                 !values.pace.is_positive())
                 continue;
-            const std::int64_t implied = implied_seconds(values);
+            const std::int64_t implied = implied_seconds(values.reps, values.distance, values.pace);
             if (values.duration.whole_seconds() == implied && values.duration.nanos() == 0) continue;
             offenders.add("Period {} Block {} {} workout {} {}: {} {} but {} reps x {}m @ {} implies {}",
                           workout->m_period_number, workout->m_block_number, model::display_text(workout->m_type),

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
+#include "calculators/distances.h"
 #include "fit_activity/field_readers.h"
 
 namespace fit_activity {
@@ -16,10 +16,6 @@ const fit::Message* first_of_kind(const std::vector<fit::Message>& messages, std
         return message.kind == kind || (!other_kind.empty() && message.kind == other_kind);
     });
     return found == messages.end() ? nullptr : &*found;
-}
-
-std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
-    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
 }
 
 std::string sport_of(const fit::Message& session) {
@@ -60,7 +56,7 @@ util::Result<FitActivitySummary> parse_activity(std::string_view file_name, std:
     }
     // Files without a session, or with an empty one, still count their laps.
     if (summary.distance == 0)
-        for (const FitLap& lap : summary.laps) summary.distance = saturating_add(summary.distance, lap.distance);
+        for (const FitLap& lap : summary.laps) summary.distance = calculators::saturating_add(summary.distance, lap.distance);
     if (summary.duration.whole_seconds() == 0)
         for (const FitLap& lap : summary.laps) summary.duration += lap.duration;
     if (!summary.start_time)

@@ -1,6 +1,5 @@
 #include "fit_activity/field_readers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -82,9 +81,7 @@ std::uint64_t to_metres(std::optional<double> value) {
 
 util::Duration to_seconds(std::optional<double> value) {
     if (!value || !(*value > 0)) return util::Duration::zero();
-    // Beyond what a duration holds the value clamps, still to whole seconds.
-    const std::int64_t largest = util::Duration::max().whole_seconds();
-    return util::Duration::from_seconds(std::min(calculators::round_saturating(*value), largest));
+    return calculators::saturating_whole_seconds(calculators::round_saturating(*value));
 }
 
 }  // namespace fit_activity
