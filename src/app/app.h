@@ -116,6 +116,8 @@ struct ImportAndGarminState {
     // A finished download waits here while another dialog is open, and is
     // shown as soon as none is.
     bool download_dialog_waiting = false;
+    // What the last "Fix Activity Times" did, for its result dialog.
+    std::optional<std::string> fix_time_result;
 };
 struct CalendarState {};
 struct CalculatorState {};
@@ -328,6 +330,8 @@ private:
     Task on(const msg::ManualDocSelected&);
     Task on(const msg::ManualLinkClicked&);
     Task on(const msg::OpenAboutDialog&);
+    // update_activity_times.cpp
+    Task on(const msg::FixActivityTimes&);
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);

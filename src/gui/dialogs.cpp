@@ -18,6 +18,7 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::Settings: return settings_dialog(app, dispatch);
         case app::Modal::ImportWorkout: return import_workout_dialog(app, dispatch);
         case app::Modal::About: return about_dialog(app, dispatch);
+        case app::Modal::FixTimeResult: return fix_time_result_dialog(app, dispatch);
         default: return {};
     }
 }

@@ -22,6 +22,7 @@ struct DialogView {
 DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& dispatch);
 
 DialogView notice_dialog(const app::App& app, const Dispatch& dispatch);
+DialogView fix_time_result_dialog(const app::App& app, const Dispatch& dispatch);
 DialogView unsaved_changes_dialog(const app::App& app, const Dispatch& dispatch);
 DialogView settings_dialog(const app::App& app, const Dispatch& dispatch);
 DialogView import_workout_dialog(const app::App& app, const Dispatch& dispatch);

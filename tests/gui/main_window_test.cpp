@@ -228,6 +228,25 @@ TEST_F(MainWindow, theKeyboardEntersADialogAndReturnsWhereItWas) {
     EXPECT_EQ(QApplication::focusWidget(), name);
 }
 
+TEST_F(MainWindow, fixActivityTimesShowsItsResultUntilClosed) {
+    runtime->handle(msg::FixActivityTimes{});
+    settle();
+    gui::ModalLayer* layer = view->modal_layer();
+    ASSERT_TRUE(layer->isVisible());
+    QStringList texts;
+    for (auto* label : layer->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("Fix Activity Times")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("No plan is currently loaded.")) << texts.join(" | ").toStdString();
+
+    QPushButton* close = layer->findChild<QPushButton*>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Close");
+    close->click();
+    settle();
+    EXPECT_FALSE(runtime->app().dialog.modal);
+    EXPECT_FALSE(layer->isVisible());
+}
+
 TEST_F(MainWindow, closeRequestOfTheMainWindowEndsACleanProgram) {
     bool destroyed = false;
     QObject::connect(window, &QObject::destroyed, [&] { destroyed = true; });
