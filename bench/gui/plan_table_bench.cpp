@@ -9,20 +9,12 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "offscreen_qt.h"
 #include "gui/plan_table/plan_table_model.h"
 #include "gui/plan_table/plan_table_view.h"
 #include "support/plan_generator.h"
 
 namespace {
-
-void start_qt() {
-    static int argc = 1;
-    static char name[] = "pacewright_gui_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
 
 std::size_t heap_in_use() { return mallinfo2().uordblks; }
 
@@ -34,7 +26,7 @@ std::size_t first_shown_workout(const gui::plan_table::PlanTableView& view) {
 }
 
 void keystroke_in_workout_notes(benchmark::State& state) {
-    start_qt();
+    bench_gui::start_offscreen_qt();
     app::App app{app::Platform::without_dialogs()};
     app.set_loaded_plan(support::make_large_plan(static_cast<std::size_t>(state.range(0)), 4), "bench.json");
     gui::plan_table::PlanTableView view([](app::Message) {});

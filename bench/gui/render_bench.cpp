@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "offscreen_qt.h"
 #include "gui/runtime.h"
 #include "gui/top_level_window.h"
 #include "io/plan_file.h"
@@ -14,21 +15,10 @@
 
 namespace {
 
-QApplication& qt_app() {
-    static int argc = 1;
-    static char name[] = "pacewright_gui_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
-
 // A runtime with its main window open, on no plan or on a plan of `workouts`
 // workouts loaded from a file.
 std::unique_ptr<gui::Runtime> started(std::size_t workouts) {
-    qt_app();
+    bench_gui::start_offscreen_qt();
     static support::TempDir dir;
     support::write_text(dir.file("broken.json"), "{");
     app::Args args;

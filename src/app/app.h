@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "app/args.h"
+#include "app/calculator_state.h"
 #include "app/history.h"
 #include "app/message.h"
 #include "app/modal.h"
 #include "app/plan_action.h"
 #include "app/platform.h"
 #include "app/task.h"
+#include "app/user_drafts.h"
 #include "app/window.h"
 #include "app/workout_drafts.h"
 #include "calculators/plan_filter.h"
@@ -60,11 +62,6 @@ struct FeedbackState {
     std::uint64_t toast_counter = 0;
     std::string notice_title;
     std::string notice_text;
-};
-
-struct AthleteState {
-    // Absent until a user file is loaded or the profile is saved.
-    std::optional<model::User> user;
 };
 
 struct SettingsState {
@@ -120,7 +117,6 @@ struct ImportAndGarminState {
     std::optional<std::string> fix_time_result;
 };
 struct CalendarState {};
-struct CalculatorState {};
 struct ManualState {
     // Where the pages are read from, relative to the working folder.
     std::string docs_folder = io::kDocsFolder;
@@ -332,6 +328,55 @@ private:
     Task on(const msg::OpenAboutDialog&);
     // update_activity_times.cpp
     Task on(const msg::FixActivityTimes&);
+    // update_user.cpp
+    Task on(const msg::OpenUserDialog&);
+    Task on(const msg::LoadUserFile&);
+    Task on(const msg::UserNameChanged&);
+    Task on(const msg::UserMaxHeartRateChanged&);
+    Task on(const msg::UserRestingHeartRateChanged&);
+    Task on(const msg::UserLactate2mmolChanged&);
+    Task on(const msg::UserLactate3mmolChanged&);
+    Task on(const msg::UserPB1kmChanged&);
+    Task on(const msg::UserPB5kmChanged&);
+    Task on(const msg::UserPB10kmChanged&);
+    Task on(const msg::UserPBHalfMarathonChanged&);
+    Task on(const msg::UserPBFullMarathonChanged&);
+    Task on(const msg::UserZoneMinHeartRateChanged&);
+    Task on(const msg::UserZoneMaxHeartRateChanged&);
+    Task on(const msg::UserZoneMinPaceChanged&);
+    Task on(const msg::UserZoneMaxPaceChanged&);
+    Task on(const msg::SaveUser&);
+    // update_calculator.cpp
+    Task on(const msg::CalculatorTabSelected&);
+    Task on(const msg::CalculatorPaceChanged&);
+    Task on(const msg::CalculatorVelocityChanged&);
+    Task on(const msg::CalculatorPercentagePaceChanged&);
+    Task on(const msg::CalculatorPercentageVelocityChanged&);
+    Task on(const msg::CalculatorPercentageValueChanged&);
+    Task on(const msg::CalculatorRaceTimeChanged&);
+    Task on(const msg::CalculatorRacePaceChanged&);
+    Task on(const msg::CalculatorLtSourceChanged&);
+    Task on(const msg::CalculatorLtStageChanged&);
+    Task on(const msg::CalculatorLtStageAdded&);
+    Task on(const msg::CalculatorLtStageRemoved&);
+    Task on(const msg::CalculatorLt1MethodChanged&);
+    Task on(const msg::CalculatorLt1ValueChanged&);
+    Task on(const msg::CalculatorLt2MethodChanged&);
+    Task on(const msg::CalculatorLt2ValueChanged&);
+    Task on(const msg::CalculatorLtResultChanged&);
+    Task on(const msg::CalculatorLtResultAdded&);
+    Task on(const msg::CalculatorLtResultRemoved&);
+    Task on(const msg::CalculatorLtUseProfileBests&);
+    Task on(const msg::CalculatorLtModelChanged&);
+    Task on(const msg::CalculatorLtRiegelExponentChanged&);
+    Task on(const msg::CalculatorLt2PercentOfCsChanged&);
+    Task on(const msg::CalculatorLt1PercentOfLt2Changed&);
+    Task on(const msg::CalculatorVdotSourceChanged&);
+    Task on(const msg::CalculatorVdotDistanceChanged&);
+    Task on(const msg::CalculatorVdotCustomDistanceChanged&);
+    Task on(const msg::CalculatorVdotTimeChanged&);
+    Task on(const msg::CalculatorVdotValueChanged&);
+    void recompute_calculator_racetime_results();
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);

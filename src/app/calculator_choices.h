@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "model/enum_info.h"
 
 namespace app {
 
@@ -15,3 +18,34 @@ enum class LtStageColumn : std::uint8_t { Pace, Lactate, HeartRate };
 enum class LtResultColumn : std::uint8_t { Distance, Time };
 
 }  // namespace app
+
+// Never stored in a file: the spellings are the display texts.
+template <>
+struct model::EnumInfo<app::CalculatorTab> {
+    using T = app::CalculatorTab;
+    static constexpr std::array<EnumEntry<T>, 5> entries{{
+        {T::PaceVelocity, "Pace ↔ Velocity", "Pace ↔ Velocity"},
+        {T::PaceVelocityPercent, "Pace/Velocity %", "Pace/Velocity %"},
+        {T::RaceTimeEstimator, "Race Time Estimator", "Race Time Estimator"},
+        {T::LactateThresholds, "Lactate Thresholds", "Lactate Thresholds"},
+        {T::VdotPaces, "VDOT Paces", "VDOT Paces"},
+    }};
+};
+
+template <>
+struct model::EnumInfo<app::LactateInputSource> {
+    using S = app::LactateInputSource;
+    static constexpr std::array<EnumEntry<S>, 2> entries{{
+        {S::StepTest, "Lactate step test", "Lactate step test"},
+        {S::Results, "Race or time-trial results", "Race or time-trial results"},
+    }};
+};
+
+template <>
+struct model::EnumInfo<app::VdotInputSource> {
+    using S = app::VdotInputSource;
+    static constexpr std::array<EnumEntry<S>, 2> entries{{
+        {S::RaceResult, "Race result", "Race result"},
+        {S::KnownVdot, "Known VDOT", "Known VDOT"},
+    }};
+};

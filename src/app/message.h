@@ -10,7 +10,10 @@
 #include "app/plan_action.h"
 #include "app/shortcut_action.h"
 #include "app/window.h"
+#include "calculators/lactate_performances.h"
+#include "calculators/lactate_step_test.h"
 #include "calculators/plan_filter.h"
+#include "calculators/vdot.h"
 #include "model/activity.h"
 #include "model/activity_intensity.h"
 #include "model/activity_part.h"
@@ -239,22 +242,20 @@ struct CalculatorLtSourceChanged { app::LactateInputSource source{}; };
 struct CalculatorLtStageChanged { Index row = 0; app::LtStageColumn column{}; Text text; };
 struct CalculatorLtStageAdded {};
 struct CalculatorLtStageRemoved { Index row = 0; };
-// The threshold method, performance model and VDOT distance types arrive with
-// the lactate and VDOT arithmetic; until then these carry no choice.
-struct CalculatorLt1MethodChanged {};
+struct CalculatorLt1MethodChanged { calculators::LactateThresholdMethod method{}; };
 struct CalculatorLt1ValueChanged { Text text; };
-struct CalculatorLt2MethodChanged {};
+struct CalculatorLt2MethodChanged { calculators::LactateThresholdMethod method{}; };
 struct CalculatorLt2ValueChanged { Text text; };
 struct CalculatorLtResultChanged { Index row = 0; app::LtResultColumn column{}; Text text; };
 struct CalculatorLtResultAdded {};
 struct CalculatorLtResultRemoved { Index row = 0; };
 struct CalculatorLtUseProfileBests {};
-struct CalculatorLtModelChanged {};
+struct CalculatorLtModelChanged { calculators::PerformanceModel model{}; };
 struct CalculatorLtRiegelExponentChanged { Text text; };
 struct CalculatorLt2PercentOfCsChanged { std::uint32_t value = 0; };
 struct CalculatorLt1PercentOfLt2Changed { std::uint32_t value = 0; };
 struct CalculatorVdotSourceChanged { app::VdotInputSource source{}; };
-struct CalculatorVdotDistanceChanged {};
+struct CalculatorVdotDistanceChanged { calculators::VdotDistance distance{}; };
 struct CalculatorVdotCustomDistanceChanged { Text text; };
 struct CalculatorVdotTimeChanged { Text text; };
 struct CalculatorVdotValueChanged { Text text; };

@@ -22,6 +22,7 @@ Task App::on(const msg::CloseModal&) {
     workout_dialogs.edit = {};
     settings.error_text.clear();
     clear_import_workout_state();
+    athlete.error.reset();
     return {};
 }
 

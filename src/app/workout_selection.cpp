@@ -12,9 +12,7 @@ std::string workout_selection_label(std::size_t index, const model::Workout& wor
 }
 
 std::optional<std::size_t> parse_workout_selection_index(std::string_view label) {
-    std::string_view number = util::trim(label.substr(0, label.find(':')));
-    if (number.starts_with('+')) number.remove_prefix(1);
-    const auto n = util::parse_unsigned<std::size_t>(number);
+    const auto n = util::parse_unsigned_allowing_plus<std::size_t>(util::trim(label.substr(0, label.find(':'))));
     if (!n || *n == 0) return std::nullopt;
     return *n - 1;
 }

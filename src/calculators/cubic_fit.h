@@ -9,6 +9,8 @@ namespace calculators {
 struct CurvePoint {
     double x = 0;
     double y = 0;
+
+    bool operator==(const CurvePoint&) const = default;
 };
 
 // A least-squares cubic over normalised x, so that speeds of a few metres

@@ -12,7 +12,13 @@ namespace {
 
 bool blank(std::string_view text) { return util::trim(text).empty(); }
 
-util::Result<LactateSample> read_stage(const LactateStepInput& row, std::size_t number) {
+}  // namespace
+
+bool is_blank_stage(const LactateStepInput& row) {
+    return blank(row.pace) && blank(row.lactate) && blank(row.heart_rate);
+}
+
+util::Result<LactateSample> read_lactate_stage(const LactateStepInput& row, std::size_t number) {
     const auto pace = parse_clock_duration(row.pace);
     if (!pace || pace->whole_seconds() == 0) return util::fail(fmt::format("Stage {}: enter the pace as mm:ss.", number));
     const auto lactate = parse_decimal(row.lactate);
@@ -28,6 +34,8 @@ util::Result<LactateSample> read_stage(const LactateStepInput& row, std::size_t 
     sample.lactate = *lactate;
     return sample;
 }
+
+namespace {
 
 util::Result<float> read_criterion(const LactateCriterionInput& criterion, std::string_view label) {
     if (criterion.method == LactateThresholdMethod::ModifiedDmax) return 0.0f;
@@ -51,9 +59,8 @@ LactateOutcome lactate_outcome_from_step_test(std::span<const LactateStepInput> 
                                               LactateCriterionInput lt2) {
     std::vector<LactateSample> samples;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const LactateStepInput& row = rows[i];
-        if (blank(row.pace) && blank(row.lactate) && blank(row.heart_rate)) continue;
-        auto sample = read_stage(row, i + 1);
+        if (is_blank_stage(rows[i])) continue;
+        auto sample = read_lactate_stage(rows[i], i + 1);
         if (!sample) return sample.error();
         samples.push_back(*sample);
     }

@@ -42,6 +42,11 @@ struct LactateCriterionInput {
     std::string_view value;  // mmol/L as typed; unused by Modified Dmax
 };
 
+// A row with nothing typed in it, which the estimate skips.
+bool is_blank_stage(const LactateStepInput& row);
+// The stage a row describes; `number` (from 1) names it in the error.
+util::Result<LactateSample> read_lactate_stage(const LactateStepInput& row, std::size_t number);
+
 LactateOutcome lactate_outcome_from_step_test(std::span<const LactateStepInput> rows, LactateCriterionInput lt1,
                                               LactateCriterionInput lt2);
 

@@ -1,6 +1,7 @@
 #include "gui/dialogs.h"
 
 #include "gui/reports/reports.h"
+#include "gui/user_dialog.h"
 #include "gui/workout_dialogs.h"
 
 namespace gui {
@@ -13,6 +14,7 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::Summary: return summary_dialog(app, dispatch);
         case app::Modal::BlockSummary: return block_summary_dialog(app, dispatch);
         case app::Modal::PlanValidation: return plan_validation_dialog(app, dispatch);
+        case app::Modal::User: return user_dialog(app, dispatch);
         case app::Modal::Notice: return notice_dialog(app, dispatch);
         case app::Modal::UnsavedChanges: return unsaved_changes_dialog(app, dispatch);
         case app::Modal::Settings: return settings_dialog(app, dispatch);

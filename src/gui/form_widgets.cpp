@@ -9,6 +9,12 @@
 
 namespace gui::form {
 
+Binding all_of(std::shared_ptr<const Bindings> bindings) {
+    return [bindings = std::move(bindings)](const app::App& app) {
+        for (const Binding& bind : *bindings) bind(app);
+    };
+}
+
 QComboBox* pick_list(const std::vector<QString>& options, const QString& placeholder,
                      std::function<void(int)> on_chosen) {
     auto* box = new QComboBox;
@@ -64,6 +70,17 @@ QWidget* top_column(const std::vector<QWidget*>& children, int spacing) {
     QWidget* column = layout::column(children, spacing);
     static_cast<QVBoxLayout*>(column->layout())->addStretch(1);
     return column;
+}
+
+QWidget* left_row(const std::vector<QWidget*>& children, int spacing) {
+    QWidget* row = layout::row(children, spacing);
+    static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
+    return row;
+}
+
+QLabel* wrapped(QLabel* label) {
+    label->setWordWrap(true);
+    return label;
 }
 
 QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -23,6 +25,9 @@ namespace gui::form {
 // Brings a form's widgets up to date with the state after each message.
 using Binding = std::function<void(const app::App&)>;
 using Bindings = std::vector<Binding>;
+
+// One binding that runs every one of `bindings` in order.
+Binding all_of(std::shared_ptr<const Bindings> bindings);
 
 inline constexpr int kNarrowWidth = 120;
 
@@ -72,6 +77,12 @@ void show_number(QSpinBox* box, long long value);
 // A form's column in a scrolling body: the sections keep their natural
 // height and free room collects below them.
 QWidget* top_column(const std::vector<QWidget*>& children, int spacing);
+// Widgets side by side at their natural width; free room collects after them.
+QWidget* left_row(const std::vector<QWidget*>& children, int spacing);
+
+// The label, wrapping its text at the width it is given: for sentences that
+// may be longer than their form is wide, such as an error naming a path.
+QLabel* wrapped(QLabel* label);
 
 QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited);
 

@@ -156,9 +156,7 @@ DialogView new_workout_dialog(const app::App& app, const Dispatch& dispatch) {
         layout::DialogSize::Large, layout::dialog_header("Add Workout", {}, msg::CloseModal{}, dispatch),
         layout::dialog_body(body),
         layout::dialog_actions({layout::modal_button("Add Workout to Plan", msg::AddWorkoutToPlan{}, dispatch)}));
-    DialogView view{frame, [bindings](const app::App& state) {
-                        for (const auto& bind : *bindings) bind(state);
-                    }};
+    DialogView view{frame, form::all_of(bindings)};
     view.render(app);
     return view;
 }

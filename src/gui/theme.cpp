@@ -116,6 +116,14 @@ QString style_sheet(app::ThemeMode mode) {
                             "QPushButton[buttonStyle=\"modal\"]:disabled { background: %4; color: %5; }\n")
                  .arg(css(c.background_strong), css(c.background_strong_text), css(c.background_stronger),
                       css(c.background_strong, 0.5), css(c.background_strong_text, 0.5));
+    // The calculator's tabs: the shown tab in the base colour, the others
+    // weak, hovered ones strong.
+    sheet += QStringLiteral("QTabWidget[tabStyle=\"calculator\"] QTabBar::tab { background: %1; color: %2; "
+                            "border: 1px solid %3; border-radius: 4px; padding: 6px 12px; margin: 4px 2px; }\n"
+                            "QTabWidget[tabStyle=\"calculator\"] QTabBar::tab:selected { background: %4; }\n"
+                            "QTabWidget[tabStyle=\"calculator\"] QTabBar::tab:hover { background: %3; }\n")
+                 .arg(css(c.background_weak), css(c.background_base_text), css(c.background_strong),
+                      css(c.background_base));
     return sheet;
 }
 

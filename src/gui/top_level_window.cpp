@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app_icon.h"
+#include "gui/calculator/calculator_view.h"
 #include "gui/main_view.h"
 #include "gui/manual/manual_view.h"
 #include "gui/render_helpers.h"
@@ -26,6 +27,9 @@ TopLevelWindow::TopLevelWindow(app::WindowId id, app::WindowKind kind, Dispatch 
     } else if (kind == app::WindowKind::Manual) {
         m_manual_view = new manual::ManualView(m_dispatch);
         column->addWidget(m_manual_view);
+    } else if (kind == app::WindowKind::Calculator) {
+        m_calculator_view = new calculator::CalculatorView(m_dispatch);
+        column->addWidget(m_calculator_view);
     }
 }
 
@@ -34,6 +38,7 @@ void TopLevelWindow::render(const app::App& app) {
     if (windowTitle() != title) setWindowTitle(title);
     if (m_main_view) m_main_view->render(app);
     if (m_manual_view) m_manual_view->render(app);
+    if (m_calculator_view) m_calculator_view->render(app);
 }
 
 void TopLevelWindow::closeEvent(QCloseEvent* event) {

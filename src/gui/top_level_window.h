@@ -14,6 +14,9 @@ class MainView;
 namespace manual {
 class ManualView;
 }
+namespace calculator {
+class CalculatorView;
+}
 
 // One of the program's windows. It never closes on its own: a close request
 // from the window system becomes a message, and the window goes only when
@@ -28,6 +31,8 @@ public:
     MainView* main_view() const { return m_main_view; }
     // The manual window's content; nullptr for the others.
     manual::ManualView* manual_view() const { return m_manual_view; }
+    // The calculator window's content; nullptr for the other windows.
+    calculator::CalculatorView* calculator_view() const { return m_calculator_view; }
 
     void render(const app::App& app);
     // Lets the next close event through.
@@ -43,6 +48,7 @@ private:
     Dispatch m_dispatch;
     MainView* m_main_view = nullptr;
     manual::ManualView* m_manual_view = nullptr;
+    calculator::CalculatorView* m_calculator_view = nullptr;
     bool m_close_allowed = false;
 };
 

@@ -17,4 +17,12 @@ std::optional<Unsigned> parse_unsigned(std::string_view text) {
     return value;
 }
 
+// As parse_unsigned, but one leading "+" is allowed, as people write it
+// ("+180").
+template <class Unsigned>
+std::optional<Unsigned> parse_unsigned_allowing_plus(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    return parse_unsigned<Unsigned>(text);
+}
+
 }  // namespace util

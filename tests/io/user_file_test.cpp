@@ -21,14 +21,8 @@ constexpr const char* kCompleteUser =
 // Saving writes below the working folder, so each test runs in a fresh one.
 class UserFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder.path());
-    }
-    void TearDown() override { std::filesystem::current_path(m_previous); }
-
     support::TempDir m_folder;
-    std::filesystem::path m_previous;
+    support::WorkingFolder m_inside{m_folder.path()};
 };
 
 model::User sample_user() {

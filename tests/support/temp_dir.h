@@ -21,6 +21,19 @@ private:
     std::filesystem::path m_path;
 };
 
+// Makes a folder the working folder while it lives, for code that writes
+// below the working folder.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder);
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_previous;
+};
+
 // Writes bytes to a file, replacing it.
 void write_text(const std::string& path, const std::string& bytes);
 std::string read_text(const std::string& path);

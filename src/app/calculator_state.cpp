@@ -1,0 +1,120 @@
+#include "app/calculator_state.h"
+
+#include <algorithm>
+
+#include "calculators/duration_text.h"
+
+namespace app {
+
+namespace calc = calculators;
+
+void PaceVelocityTexts::pace_typed(std::string text) {
+    pace = std::move(text);
+    // The lenient reader falls back to 5:00 for text it cannot read, so the
+    // velocity follows almost anything. A zero or negative pace has no
+    // velocity worth showing and leaves it as it was.
+    const util::Duration parsed = calc::parse_pace_to_duration(pace);
+    if (parsed.whole_seconds() <= 0) return;
+    if (auto kmh = calc::format_pace_as_kmh(parsed)) velocity = std::move(*kmh);
+}
+
+void PaceVelocityTexts::velocity_typed(std::string text) {
+    velocity = std::move(text);
+    // Likewise a negative velocity, or one so fast that its pace rounds to
+    // nothing, leaves the pace alone.
+    const auto converted = calc::pace_from_kmh_text(velocity);
+    if (converted && converted->whole_seconds() > 0) pace = calc::format_duration(*converted);
+}
+
+void PercentageCalculator::set_percentage(std::uint32_t value) { percentage = std::min<std::uint32_t>(value, 100); }
+
+void PercentageCalculator::recompute_result() {
+    const util::Duration pace = calc::parse_pace_to_duration(input.pace);
+    const auto result = calc::pace_percentage(pace, static_cast<float>(percentage) * 0.01f);
+    if (!result) {
+        result_pace.clear();
+        result_velocity.clear();
+        return;
+    }
+    result_pace = calc::format_duration(*result);
+    result_velocity = result->whole_seconds() >= 1 ? calc::format_pace_as_kmh(*result).value_or("") : "";
+}
+
+void RaceTimeCalculator::recompute(const std::string& model_path) {
+    calc::RaceTimeRefresh refresh = calc::refresh_race_time_estimates(model_path, rows);
+    estimates = std::move(refresh.texts);
+    model_error = std::move(refresh.model_error);
+}
+
+void LactateCalculator::set_stage_text(std::size_t row, LtStageColumn column, std::string text) {
+    if (row >= stages.size()) return;
+    calc::LactateStepInput& stage = stages[row];
+    switch (column) {
+        case LtStageColumn::Pace: stage.pace = std::move(text); break;
+        case LtStageColumn::Lactate: stage.lactate = std::move(text); break;
+        case LtStageColumn::HeartRate: stage.heart_rate = std::move(text); break;
+    }
+}
+
+void LactateCalculator::set_result_text(std::size_t row, LtResultColumn column, std::string text) {
+    if (row >= results.size()) return;
+    calc::PerformanceInput& result = results[row];
+    switch (column) {
+        case LtResultColumn::Distance: result.distance = std::move(text); break;
+        case LtResultColumn::Time: result.time = std::move(text); break;
+    }
+}
+
+namespace {
+
+template <class Row>
+void remove_row_keeping_one(std::vector<Row>& rows, std::size_t row) {
+    if (rows.size() > 1 && row < rows.size()) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
+// A rise above baseline is a much smaller number than a concentration.
+std::string criterion_value_for(calc::LactateThresholdMethod method, const char* rise, const char* concentration) {
+    return method == calc::LactateThresholdMethod::BaselineDelta ? rise : concentration;
+}
+
+}  // namespace
+
+void LactateCalculator::remove_stage(std::size_t row) { remove_row_keeping_one(stages, row); }
+void LactateCalculator::remove_result(std::size_t row) { remove_row_keeping_one(results, row); }
+
+void LactateCalculator::set_lt1_method(calc::LactateThresholdMethod method) {
+    lt1_method = method;
+    lt1_value = criterion_value_for(method, "0.5", "2.0");
+}
+
+void LactateCalculator::set_lt2_method(calc::LactateThresholdMethod method) {
+    lt2_method = method;
+    lt2_value = criterion_value_for(method, "1.5", "4.0");
+}
+
+void LactateCalculator::fill_results_from_profile(const model::User& user) {
+    if (auto rows = calc::performance_inputs_from_profile(user)) results = std::move(*rows);
+}
+
+void LactateCalculator::recompute() {
+    if (source == LactateInputSource::StepTest) {
+        const calc::LactateCriterionInput lt1{lt1_method, lt1_value};
+        const calc::LactateCriterionInput lt2{lt2_method, lt2_value};
+        outcome = calc::lactate_outcome_from_step_test(stages, lt1, lt2);
+        plot = calc::lactate_step_test_plot(stages, lt1_method, lt2_method, outcome);
+        return;
+    }
+    outcome =
+        calc::lactate_outcome_from_results(results, {.riegel_exponent = riegel_exponent,
+                                                     .lt2_percent_of_critical_speed = lt2_percent_of_critical_speed,
+                                                     .lt1_percent_of_lt2 = lt1_percent_of_lt2,
+                                                     .model = model});
+    plot = {};
+}
+
+calc::VdotOutcome VdotCalculator::outcome() const {
+    if (source == VdotInputSource::KnownVdot) return calc::vdot_outcome_from_known_vdot(vdot);
+    return calc::vdot_outcome_from_race_result(distance, custom_distance, time);
+}
+
+}  // namespace app
