@@ -32,10 +32,10 @@ for _ in $(seq 50); do
 done
 sleep 1
 # Without a plan, "User Profile…" is the only entry of the Edit menu that
-# can be chosen, so the keyboard finds it: Alt, over to Edit, down, Enter.
-xdotool key --clearmodifiers alt
-sleep 0.3
-xdotool key --clearmodifiers Right Down
+# can be chosen, so the keyboard finds it: Alt+E, down, Enter.
+xdotool key --clearmodifiers alt+e
+sleep 0.5
+xdotool key --clearmodifiers Down
 sleep 0.5
 xdotool key --clearmodifiers Return
 sleep 1
