@@ -1,14 +1,15 @@
-// The exports run on the GUI thread inside the message handler, so building
-// a large plan's page, calendar and watch files must take a blink, not a
-// pause. The files are built in memory here; writing them is the disk's time.
+// Building a large plan's page, calendar and watch files in memory, and the
+// whole watch-file export with its writes, which the user waits for.
 #include <benchmark/benchmark.h>
 
 #include "calculators/blocks.h"
 #include "fit/workout_file.h"
 #include "fit/workout_steps.h"
 #include "io/html_export.h"
+#include "io/fit_export.h"
 #include "io/ical_export.h"
 #include "support/plan_generator.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -44,5 +45,17 @@ void BM_EncodeFitWorkoutFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EncodeFitWorkoutFiles)->Unit(benchmark::kMillisecond);
+
+// 2,000 files written atomically into one folder, flushed once at the end;
+// wall time, since the disk rather than the processor sets the pace.
+void BM_ExportFitWorkoutFiles(benchmark::State& state) {
+    const model::Plan& plan = large_plan();
+    support::TempDir folder;
+    for (auto _ : state) {
+        const auto exported = io::export_plan_to_fit(folder.path().string(), plan);
+        if (!exported) state.SkipWithError(exported.message().c_str());
+    }
+}
+BENCHMARK(BM_ExportFitWorkoutFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -225,6 +225,8 @@ private:
     // update_exports.cpp
     Task on(const msg::ExportGarminWorkouts&);
     Task on(const msg::ExportHtml&);
+    Task on(const msg::GarminWorkoutsExported&);
+    Task on(const msg::PlanFileExported&);
     Task on(const msg::ExportCalendar&);
     // The save dialog and the report shared by the single-file exports.
     Task export_plan_file(const io::PlanExportFormat& format);

@@ -264,6 +264,9 @@ struct CalculatorVdotValueChanged { Text text; };
 struct ExportGarminWorkouts {};
 struct ExportHtml {};
 struct ExportCalendar {};
+// An export ran off the GUI thread: what it wrote, or its error.
+struct GarminWorkoutsExported { Text folder; std::size_t file_count = 0; std::optional<Text> error; };
+struct PlanFileExported { Text path; std::optional<Text> error; };
 struct FixActivityTimes {};
 
 // Importing workouts from another plan.
@@ -495,6 +498,8 @@ using Message = OneOf<
     msg::ExportGarminWorkouts,
     msg::ExportHtml,
     msg::ExportCalendar,
+    msg::GarminWorkoutsExported,
+    msg::PlanFileExported,
     msg::FixActivityTimes,
     msg::OpenImportWorkoutDialog,
     msg::ImportWorkoutToggled,

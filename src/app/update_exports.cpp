@@ -5,18 +5,30 @@
 
 namespace app {
 
+// The exports run off the GUI thread on their own copy of the plan (a copy
+// shares every workout, so it costs little), and the window stays usable
+// while thousands of files are written. The result comes back as a message.
+
 Task App::on(const msg::ExportGarminWorkouts&) {
     if (!plan.current) return {};
     const auto folder = m_platform.choose_folder(io::kFitExportFolderDialogTitle);
     if (!folder) return {};
+    return effect::RunJob{[folder = *folder, plan = *plan.current]() -> Message {
+        const auto exported = io::export_plan_to_fit(folder, plan);
+        if (!exported) return msg::GarminWorkoutsExported{folder, 0, exported.message()};
+        return msg::GarminWorkoutsExported{folder, *exported, std::nullopt};
+    }};
+}
+
+Task App::on(const msg::GarminWorkoutsExported& m) {
     auto& log = util::logger("pacewright");
-    const auto exported = io::export_plan_to_fit(*folder, *plan.current);
-    if (!exported) {
-        log.error("{}", io::fit_export_failure_log_text(exported.error()));
-        show_notice(io::kFitExportFailureTitle, io::fit_export_failure_message(*folder, exported.error()));
+    if (m.error) {
+        const util::Error error{*m.error};
+        log.error("{}", io::fit_export_failure_log_text(error));
+        show_notice(io::kFitExportFailureTitle, io::fit_export_failure_message(m.folder, error));
         return {};
     }
-    const std::string report = io::fit_export_success_text(*exported, *folder);
+    const std::string report = io::fit_export_success_text(m.file_count, m.folder);
     log.info("{}", report);
     return show_toast(report);
 }
@@ -30,11 +42,18 @@ Task App::export_plan_file(const io::PlanExportFormat& format) {
     const std::string suggested = plan_file_base(plan.name_text, m_platform.local_time()) + "." + format.extension;
     const auto path = m_platform.choose_file_to_save(FileFilter{format.filter_name, format.extension}, suggested);
     if (!path) return {};
-    if (auto written = format.write(*path, *plan.current); !written) {
-        show_notice(io::kPlanExportFailureTitle, io::plan_export_failure_message(*path, written.error()));
+    return effect::RunJob{[path = *path, plan = *plan.current, write = format.write]() -> Message {
+        const auto written = write(path, plan);
+        return msg::PlanFileExported{path, written ? std::nullopt : std::optional<std::string>(written.message())};
+    }};
+}
+
+Task App::on(const msg::PlanFileExported& m) {
+    if (m.error) {
+        show_notice(io::kPlanExportFailureTitle, io::plan_export_failure_message(m.path, util::Error{*m.error}));
         return {};
     }
-    return show_toast(io::plan_export_success_toast(*path));
+    return show_toast(io::plan_export_success_toast(m.path));
 }
 
 }  // namespace app

@@ -40,10 +40,14 @@ util::Result<std::size_t> export_plan_to_fit(const std::string& folder, const mo
         const auto serial_number = static_cast<std::uint32_t>(file_count + 1);
         const std::string bytes = fit::encode_workout_file(workout, steps, serial_number, time_created);
         const std::string path = (std::filesystem::path(folder) / unused_file_name(fit::workout_file_base(workout), used_names)).string();
-        if (auto written = write_file_atomically(path, bytes); !written) return written.error();
+        // The files can be made again from the plan: one flush of the
+        // folder at the end spares a flush per file, which took seconds.
+        if (auto written = write_file_atomically(path, bytes, Flush::Deferred); !written) return written.error();
         log_full_path("Exported Garmin workout", path);
         ++file_count;
     }
+    if (file_count > 0)
+        if (auto synced = sync_folder(folder); !synced) return synced.error();
     return file_count;
 }
 

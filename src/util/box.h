@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -20,7 +21,12 @@ public:
     const T* operator->() const { return m_value.get(); }
 
     T& edit() {
-        if (m_value.use_count() > 1) m_value = std::make_shared<T>(*m_value);
+        if (m_value.use_count() > 1)
+            m_value = std::make_shared<T>(*m_value);
+        else
+            // A copy read on another thread (an export) may just have let
+            // go of the value: its reads must be over before this write.
+            std::atomic_thread_fence(std::memory_order_acquire);
         return *m_value;
     }
 

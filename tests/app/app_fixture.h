@@ -58,6 +58,12 @@ inline model::Plan small_plan(const std::string& name = "Spring") {
     return plan;
 }
 
+// Runs the task's background jobs here and now, as the toolkit's pool would,
+// and hands their results to the app.
+inline void run_jobs(app::App& app, const app::Task& task) {
+    for (const auto* run : task.all<app::effect::RunJob>()) app.update(run->job());
+}
+
 // An app as after start-up, with its main window open (id 1).
 inline app::App started_app(app::Platform platform) {
     app::App app = app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}}, std::move(platform)).app;

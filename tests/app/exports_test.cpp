@@ -54,11 +54,16 @@ TEST_F(ExportsTest, NothingHappensWithoutAPlanOrWhenTheDialogIsCancelled) {
     EXPECT_FALSE(app.dialog.modal);
 }
 
-TEST_F(ExportsTest, GarminWorkoutsAreWrittenAndReportedInAToast) {
+TEST_F(ExportsTest, GarminWorkoutsAreWrittenOffTheGuiThreadAndReportedInAToast) {
     support::TempDir dir;
     open_plan();
     folder_answers = {dir.path().string()};
-    app.update(msg::ExportGarminWorkouts{});
+    const app::Task task = app.update(msg::ExportGarminWorkouts{});
+    ASSERT_EQ(task.all<app::effect::RunJob>().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "the handler itself writes nothing";
+    // The job works on the plan as it was when the export started.
+    app.update(msg::ClosePlan{});
+    run_jobs(app, task);
     EXPECT_EQ(app.feedback.toast_text, "Exported 1 Garmin workouts to " + dir.path().string());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
     EXPECT_FALSE(app.has_unsaved_changes()) << "an export never changes the plan";
@@ -69,14 +74,14 @@ TEST_F(ExportsTest, FailuresShowANoticeNamingThePathAndNoToast) {
     open_plan();
     const std::string missing = dir.file("missing");
     folder_answers = {missing};
-    app.update(msg::ExportGarminWorkouts{});
+    run_jobs(app, app.update(msg::ExportGarminWorkouts{}));
     EXPECT_EQ(app.dialog.modal, app::Modal::Notice);
     EXPECT_EQ(app.feedback.notice_title, "Could Not Export Garmin Workouts");
     EXPECT_EQ(app.feedback.notice_text.rfind(missing + ": ", 0), 0u) << app.feedback.notice_text;
 
     app.update(msg::CloseModal{});
     fake.save_answers = {dir.file("missing/plan.ics")};
-    app.update(msg::ExportCalendar{});
+    run_jobs(app, app.update(msg::ExportCalendar{}));
     EXPECT_EQ(app.feedback.notice_title, "Could Not Export Plan");
     EXPECT_EQ(app.feedback.notice_text.rfind(dir.file("missing/plan.ics") + ": ", 0), 0u) << app.feedback.notice_text;
     EXPECT_FALSE(app.feedback.toast_text);
@@ -86,9 +91,9 @@ TEST_F(ExportsTest, PlanFilesAreSavedWhereTheUserChoseAndReported) {
     support::TempDir dir;
     open_plan();
     fake.save_answers = {dir.file("plan.html"), dir.file("plan.ics")};
-    app.update(msg::ExportHtml{});
+    run_jobs(app, app.update(msg::ExportHtml{}));
     EXPECT_EQ(app.feedback.toast_text, "Exported to " + dir.file("plan.html"));
-    app.update(msg::ExportCalendar{});
+    run_jobs(app, app.update(msg::ExportCalendar{}));
     EXPECT_EQ(app.feedback.toast_text, "Exported to " + dir.file("plan.ics"));
     EXPECT_EQ(fake.suggested_names.back(), "Spring_ Base.ics");
     EXPECT_TRUE(std::filesystem::exists(dir.file("plan.html")));
