@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "util/utf8.h"
+
 namespace io::json {
 namespace {
 
@@ -197,35 +199,14 @@ private:
         return true;
     }
 
-    // One UTF-8 encoded character of two to four bytes: no overlong forms,
-    // no surrogates, nothing beyond U+10FFFF.
     bool utf8_character() {
-        const unsigned char lead = byte(m_at);
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return stop("invalid UTF-8 in a text");
+        const util::Utf8Step step = util::utf8_step(m_text, m_at);
+        switch (step.kind) {
+            case util::Utf8Step::Kind::Valid: m_at += step.length; return true;
+            case util::Utf8Step::Kind::Truncated: m_at = m_text.size(); return stop(kEndsInValue);
+            case util::Utf8Step::Kind::Invalid: break;
         }
-        for (std::size_t i = 1; i < length; ++i) {
-            if (m_at + i >= m_text.size()) {
-                m_at = m_text.size();
-                return stop(kEndsInValue);
-            }
-            const unsigned char next = byte(m_at + i);
-            if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return stop("invalid UTF-8 in a text");
-        }
-        m_at += length;
-        return true;
+        return stop("invalid UTF-8 in a text");
     }
 
     bool text() {

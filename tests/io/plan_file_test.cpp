@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "golden_plan.h"
 #include "io/plan_file.h"
+#include "support/source_files.h"
 #include "support/plan_generator.h"
 #include "support/temp_dir.h"
 
@@ -60,6 +62,17 @@ TEST(PlanFile, WritesCompactJsonInRecordOrder) {
               R"("m_pace_achieved":[0,0],"m_notes":""}],"m_notes":"","m_block_number":1,"m_period_number":1,)"
               R"("m_kind":"REGULAR","m_planned_date":null,"m_session_slot":"ANY","m_avg_heart_rate":null,)"
               R"("m_garmin_fit_file":null}],"m_competitions":[],"m_block_metadata":[],"m_notes":""})");
+}
+
+// The file a plan is written to must not change from one version of the
+// program to the next: users keep plans under version control and diff them.
+TEST(PlanFile, WritesTheGoldenFileByteForByte) {
+    const std::string golden = support::read_text(support::source_path("tests/io/golden/plan.json"));
+    ASSERT_GT(golden.size(), 10000u);
+    EXPECT_EQ(io::plan_to_json(golden_plan()), golden);
+    const auto read_back = io::parse_plan_json(golden);
+    ASSERT_TRUE(read_back) << read_back.message();
+    EXPECT_EQ(io::plan_to_json(*read_back), golden);
 }
 
 TEST(PlanFile, OptionalKeysTakeTheirDefaults) {
