@@ -11,6 +11,8 @@
 
 #include "app/args.h"
 #include "app/calculator_state.h"
+#include "app/calendar.h"
+#include "app/competition_draft.h"
 #include "app/history.h"
 #include "app/message.h"
 #include "app/modal.h"
@@ -20,6 +22,7 @@
 #include "app/user_drafts.h"
 #include "app/window.h"
 #include "app/workout_drafts.h"
+#include "app/workout_placement.h"
 #include "calculators/plan_filter.h"
 #include "io/manual_docs.h"
 #include "io/plan_export.h"
@@ -95,10 +98,15 @@ struct ReportsState {
 struct WorkoutDialogsState {
     NewWorkoutForm new_workout;
     EditWorkoutDraft edit;
+    WorkoutPlacement move;
+    WorkoutPlacement duplicate;
+};
+
+struct CompetitionsState {
+    CompetitionDraft draft;
 };
 
 // Groups whose features have not landed yet; each grows with its feature.
-struct CompetitionsState {};
 // Copying workouts from another plan file: the plan read from it, the
 // workouts ticked and where the copies go.
 struct ImportWorkoutState {
@@ -116,7 +124,6 @@ struct ImportAndGarminState {
     // What the last "Fix Activity Times" did, for its result dialog.
     std::optional<std::string> fix_time_result;
 };
-struct CalendarState {};
 struct ManualState {
     // Where the pages are read from, relative to the working folder.
     std::string docs_folder = io::kDocsFolder;
@@ -125,6 +132,13 @@ struct ManualState {
     // The chosen page's Markdown text; the window lays it out.
     std::string content;
     std::optional<std::string> error;
+};
+
+struct CalendarState {
+    // Always the first day of the month on display.
+    util::Date shown_month = util::make_date(1970, 1, 1);
+    // The day whose agenda is shown; the shown month's first day when absent.
+    std::optional<util::Date> selected_day;
 };
 
 inline constexpr std::chrono::milliseconds kToastDuration{4000};
@@ -144,6 +158,16 @@ public:
 
     std::string title(WindowId window) const;
     bool has_unsaved_changes() const;
+    // The open plan, or nullptr.
+    const model::Plan* current_plan() const { return plan.current ? &*plan.current : nullptr; }
+
+    // The local calendar date.
+    util::Date today() const;
+
+    // The calendar: the plan's entries in day order (none without a plan),
+    // and the day whose agenda is shown.
+    std::vector<CalendarEntry> calendar_entries() const;
+    util::Date calendar_agenda_day() const;
 
     Task show_toast(std::string text);
     void show_notice(std::string title, std::string text);
@@ -379,6 +403,50 @@ private:
     Task on(const msg::CalculatorVdotTimeChanged&);
     Task on(const msg::CalculatorVdotValueChanged&);
     void recompute_calculator_racetime_results();
+    // update_move_duplicate.cpp
+    Task on(const msg::OpenMoveWorkoutDialog&);
+    Task on(const msg::MoveWorkoutSelectionChanged&);
+    Task on(const msg::MoveWorkoutPeriodChanged&);
+    Task on(const msg::MoveWorkoutBlockChanged&);
+    Task on(const msg::ShowMoveWorkoutDatePicker&);
+    Task on(const msg::CancelMoveWorkoutDatePicker&);
+    Task on(const msg::SubmitMoveWorkoutDate&);
+    Task on(const msg::ClearMoveWorkoutDate&);
+    Task on(const msg::ConfirmMoveWorkout&);
+    Task on(const msg::OpenDuplicateWorkoutDialog&);
+    Task on(const msg::DuplicateWorkoutSelectionChanged&);
+    Task on(const msg::DuplicateWorkoutPeriodChanged&);
+    Task on(const msg::DuplicateWorkoutBlockChanged&);
+    Task on(const msg::ShowDuplicateWorkoutDatePicker&);
+    Task on(const msg::CancelDuplicateWorkoutDatePicker&);
+    Task on(const msg::SubmitDuplicateWorkoutDate&);
+    Task on(const msg::ClearDuplicateWorkoutDate&);
+    Task on(const msg::ConfirmDuplicateWorkout&);
+    void clear_move_workout_state() { workout_dialogs.move = {}; }
+    void clear_duplicate_workout_state() { workout_dialogs.duplicate = {}; }
+    // update_competitions.cpp
+    Task on(const msg::OpenCompetitionsDialog&);
+    Task on(const msg::NewCompetitionNameChanged&);
+    Task on(const msg::NewCompetitionDateChanged&);
+    Task on(const msg::NewCompetitionImportanceChanged&);
+    Task on(const msg::NewCompetitionDisciplineSportChanged&);
+    Task on(const msg::NewCompetitionDisciplineDistanceChanged&);
+    Task on(const msg::AddCompetitionDiscipline&);
+    Task on(const msg::RemoveCompetitionDiscipline&);
+    Task on(const msg::AddCompetition&);
+    Task on(const msg::EditCompetition&);
+    Task on(const msg::UpdateCompetition&);
+    Task on(const msg::CancelCompetitionEdit&);
+    Task on(const msg::DeleteCompetition&);
+    void reset_competition_draft() { competitions.draft = {}; }
+    void start_editing_competition(std::size_t index);
+    // update_calendar.cpp
+    Task on(const msg::OpenCalendarDialog&);
+    Task on(const msg::CalendarPreviousMonth&);
+    Task on(const msg::CalendarNextMonth&);
+    Task on(const msg::CalendarDaySelected&);
+    void open_calendar_dialog();
+    void focus_calendar_month(util::Date month);
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);

@@ -1,5 +1,7 @@
 #include "gui/dialogs.h"
 
+#include "gui/calendar_dialog.h"
+#include "gui/competitions_dialog.h"
 #include "gui/reports/reports.h"
 #include "gui/user_dialog.h"
 #include "gui/workout_dialogs.h"
@@ -15,6 +17,10 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::BlockSummary: return block_summary_dialog(app, dispatch);
         case app::Modal::PlanValidation: return plan_validation_dialog(app, dispatch);
         case app::Modal::User: return user_dialog(app, dispatch);
+        case app::Modal::MoveWorkout: return move_workout_dialog(app, dispatch);
+        case app::Modal::DuplicateWorkout: return duplicate_workout_dialog(app, dispatch);
+        case app::Modal::Competitions: return competitions_dialog(app, dispatch);
+        case app::Modal::Calendar: return calendar_dialog(app, dispatch);
         case app::Modal::Notice: return notice_dialog(app, dispatch);
         case app::Modal::UnsavedChanges: return unsaved_changes_dialog(app, dispatch);
         case app::Modal::Settings: return settings_dialog(app, dispatch);

@@ -8,5 +8,9 @@ namespace gui {
 DialogView new_workout_dialog(const app::App& app, const Dispatch& dispatch);
 // Edits a copy of one workout, planned and completed values alike.
 DialogView edit_workout_dialog(const app::App& app, const Dispatch& dispatch);
+// Puts one workout into another period, block and day.
+DialogView move_workout_dialog(const app::App& app, const Dispatch& dispatch);
+// Appends a copy of one workout, placed into another period, block and day.
+DialogView duplicate_workout_dialog(const app::App& app, const Dispatch& dispatch);
 
 }  // namespace gui

@@ -19,6 +19,9 @@ struct CompetitionDiscipline {
     bool operator==(const CompetitionDiscipline&) const = default;
 };
 
+// "Run 10000 m", or the sport alone when no distance is given.
+std::string discipline_text(const CompetitionDiscipline& discipline);
+
 struct Competition {
     std::string m_name;
     util::Date m_date{};

@@ -1,5 +1,7 @@
 #include "util/date.h"
 
+#include "util/text.h"
+
 #include <charconv>
 #include <clocale>
 #include <cstdio>
@@ -72,6 +74,54 @@ std::optional<Date> parse_iso_date(std::string_view text) {
     const Date date = make_date(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     if (!date.ok()) return std::nullopt;
     return date;
+}
+
+std::optional<Date> parse_year_month_day(std::string_view text) {
+    text = trim(text);
+    const auto last_dash = text.rfind('-');
+    if (last_dash == std::string_view::npos || last_dash == 0) return std::nullopt;
+    const auto middle_dash = text.rfind('-', last_dash - 1);
+    if (middle_dash == std::string_view::npos) return std::nullopt;
+    std::string_view year_text = text.substr(0, middle_dash);
+    const std::string_view month_text = text.substr(middle_dash + 1, last_dash - middle_dash - 1);
+    const std::string_view day_text = text.substr(last_dash + 1);
+    bool negative = false;
+    if (!year_text.empty() && (year_text.front() == '+' || year_text.front() == '-')) {
+        negative = year_text.front() == '-';
+        year_text.remove_prefix(1);
+    }
+    int year = 0, month = 0, day = 0;
+    if (year_text.size() > 5 || month_text.size() > 2 || day_text.size() > 2) return std::nullopt;
+    if (!parse_fixed_digits(year_text, year) || !parse_fixed_digits(month_text, month) ||
+        !parse_fixed_digits(day_text, day))
+        return std::nullopt;
+    if (negative) year = -year;
+    if (year < kMinYear || year > kMaxYear) return std::nullopt;
+    const Date date = make_date(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+Date calendar_month_start(Date date) { return Date{date.year(), date.month(), std::chrono::day{1}}; }
+
+Date next_month_start(Date date) {
+    const Date first = calendar_month_start(date);
+    if (first.year() == std::chrono::year{kMaxYear} && first.month() == std::chrono::December) return first;
+    return first + std::chrono::months{1};
+}
+
+Date previous_month_start(Date date) {
+    const Date first = calendar_month_start(date);
+    if (first.year() == std::chrono::year{kMinYear} && first.month() == std::chrono::January) return first;
+    return first - std::chrono::months{1};
+}
+
+unsigned weekday_from_monday(Date date) {
+    return std::chrono::weekday{std::chrono::sys_days{date}}.iso_encoding() - 1;
+}
+
+unsigned days_in_month(Date date) {
+    return static_cast<unsigned>(std::chrono::year_month_day_last{date.year(), std::chrono::month_day_last{date.month()}}.day());
 }
 
 std::string format_iso_date(Date date) {

@@ -30,6 +30,21 @@ Date max_date();
 
 Date make_date(int year, unsigned month, unsigned day);
 
+// Year, month and day joined by dashes, as the pattern %Y-%m-%d reads them:
+// month and day may have one digit or two ("2025-4-7"); blanks around the
+// text are ignored. Rejects days that do not exist.
+std::optional<Date> parse_year_month_day(std::string_view text);
+
+// The first day of the date's month, of the month after it and of the month
+// before it. At the ends of the supported calendar the month stays put.
+Date calendar_month_start(Date date);
+Date next_month_start(Date date);
+Date previous_month_start(Date date);
+
+// Monday = 0 ... Sunday = 6.
+unsigned weekday_from_monday(Date date);
+unsigned days_in_month(Date date);
+
 // strftime with the C locale, so month names are always English.
 std::string format_date(Date date, const char* pattern);
 

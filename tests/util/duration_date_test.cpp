@@ -76,3 +76,17 @@ TEST(Text, ShortestDecimalAndTrim) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Date, YearMonthDayTextAcceptsShortMonthsAndDaysButNoImpossibleDay) {
+    const std::pair<const char*, std::optional<util::Date>> cases[] = {
+        {"2025-04-12", util::make_date(2025, 4, 12)}, {" 2025-4-5 ", util::make_date(2025, 4, 5)},
+        {"+2025-04-12", util::make_date(2025, 4, 12)}, {"2024-02-29", util::make_date(2024, 2, 29)},
+        {"2025-13-01", {}}, {"2025-02-29", {}}, {"2025-04-123", {}}, {"2025-04", {}}, {"", {}},
+        {"-", {}}, {"2025--04-12", {}}, {"2025-04-12x", {}}, {"01.06.2025", {}}, {"123456-01-01", {}},
+    };
+    for (const auto& [text, date] : cases) EXPECT_EQ(util::parse_year_month_day(text), date) << text;
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/plan.h"
+#include "model/session_slot.h"
+#include "util/date.h"
+
+// The month calendar: the plan's dated workouts and its competitions as
+// entries on days, and one month of them laid out as a grid of days. All of
+// it is derived from the plan on every drawing and never stored.
+namespace app {
+
+struct CalendarEntry {
+    std::string title;
+    std::string detail;
+    // Absent for competitions.
+    std::optional<std::uint32_t> block_number;
+    util::Date date{};
+    bool is_competition = false;
+    model::SessionSlot session_slot = model::SessionSlot::Any;
+
+    bool operator==(const CalendarEntry&) const = default;
+};
+
+// Every dated workout and every competition, by day; on one day competitions
+// come first, then AM, PM and Any sessions, then titles in byte order.
+std::vector<CalendarEntry> calendar_entries(const model::Plan& plan, std::uint32_t days_in_block);
+
+// In which block a day lies by the calendar alone, counted from 1 at the
+// plan's start; days before the start count as the first block.
+std::uint64_t date_block_number(util::Date plan_start, util::Date day, std::uint32_t days_in_block);
+
+// The entries of one day, a slice of `sorted`.
+std::span<const CalendarEntry> entries_on(std::span<const CalendarEntry> sorted, util::Date day);
+
+// Blocks take turns through eight tints; block 0 shares the first with block 1.
+inline constexpr std::size_t kBlockTintCount = 8;
+std::size_t block_tint_row(std::uint32_t block);
+
+// How a day's cell is filled: the selected day stands out, a day with
+// workouts takes the tint of its lowest block, a day with only competitions
+// a weak fill, an empty day none.
+enum class DayShade : std::uint8_t { None, Weak, BlockTint, Selected };
+
+struct CalendarDay {
+    util::Date date{};
+    // The day of the month, with the number of entries when there are any:
+    // "14" or "14 (2)".
+    std::string label;
+    // The first entry's title; empty on a day without entries.
+    std::string first_title;
+    DayShade shade = DayShade::None;
+    std::size_t tint_row = 0;
+    bool is_today = false;
+
+    bool operator==(const CalendarDay&) const = default;
+};
+
+// One month as the grid shows it, weeks starting on Monday.
+struct CalendarMonth {
+    util::Date first_day{};
+    // Empty cells before the first day.
+    unsigned leading_blanks = 0;
+    unsigned week_rows = 0;
+    // One per day of the month.
+    std::vector<CalendarDay> days;
+
+    bool operator==(const CalendarMonth&) const = default;
+};
+
+CalendarMonth calendar_month(std::span<const CalendarEntry> sorted, util::Date month, util::Date selected_day,
+                             util::Date today);
+
+// The day a month opens on when stepping to it: the first entry's day, or
+// the 1st when the month has none.
+util::Date first_entry_day_in_month(std::span<const CalendarEntry> sorted, util::Date month);
+
+// The day the calendar opens on: the earliest dated workout or competition,
+// or `today` when there is none.
+util::Date calendar_start_day(const model::Plan* plan, util::Date today);
+
+}  // namespace app

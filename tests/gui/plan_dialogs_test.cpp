@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "gui/calendar_day_button.h"
+#include "gui/calendar_dialog.h"
+#include "gui/competitions_dialog.h"
+#include "gui/theme.h"
+#include "gui/workout_dialogs.h"
+#include "qt_app.h"
+
+namespace {
+
+util::Date day(int y, unsigned m, unsigned d) { return util::make_date(y, m, d); }
+
+class PlanDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { testing_gui::qt_app(); }
+
+    app::App app{app::Platform::without_dialogs()};
+    std::vector<app::Message> sent;
+    gui::Dispatch dispatch = [this](app::Message m) { sent.push_back(std::move(m)); };
+
+    void load(model::Plan plan) { app.set_loaded_plan(std::move(plan), std::nullopt); }
+
+    static QStringList visible_texts(QWidget* dialog) {
+        QStringList found;
+        for (auto* label : dialog->findChildren<QLabel*>())
+            if (label->isVisibleTo(dialog)) found << label->text();
+        return found;
+    }
+    static QPushButton* button(QWidget* dialog, const QString& text) {
+        for (auto* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return nullptr;
+    }
+    static bool shown(QWidget* dialog, QWidget* widget) { return widget && widget->isVisibleTo(dialog); }
+};
+
+model::Plan calendar_plan() {
+    model::Plan plan;
+    plan.m_start = day(2025, 3, 3);
+    plan.m_end = day(2025, 6, 1);
+    model::Workout run;
+    run.m_planned_date = day(2025, 4, 12);
+    run.m_block_number = 3;
+    plan.m_workouts.emplace_back(run);
+    plan.m_competitions = {{"Spring 10K", day(2025, 4, 12), model::CompetitionImportance::High, {}},
+                           {"Relay", day(2025, 4, 20), model::CompetitionImportance::Low, {}}};
+    return plan;
+}
+
+std::vector<gui::CalendarDayButton*> shown_days(QWidget* dialog) {
+    std::vector<gui::CalendarDayButton*> days;
+    for (auto* b : dialog->findChildren<gui::CalendarDayButton*>())
+        if (b->isVisibleTo(dialog)) days.push_back(b);
+    return days;
+}
+
+TEST_F(PlanDialogs, calendarShowsTheMonthItsMarksAndTheAgenda) {
+    load(calendar_plan());
+    app.update(msg::OpenCalendarDialog{});
+    gui::DialogView view = gui::calendar_dialog(app, dispatch);
+    const QStringList texts = visible_texts(view.widget);
+    EXPECT_TRUE(texts.contains("April 2025"));
+    EXPECT_TRUE(texts.contains("Agenda - 2025-04-12"));
+    EXPECT_TRUE(texts.contains("Mon") && texts.contains("Sun"));
+    EXPECT_LT(texts.indexOf("Competition: Spring 10K"), texts.indexOf("Workout: Run / Easy"));
+    EXPECT_TRUE(texts.contains("High"));
+
+    const auto days = shown_days(view.widget);
+    ASSERT_EQ(days.size(), 30u);
+    const gui::ThemeColors& colors = gui::theme_colors(app.windows.theme);
+    EXPECT_EQ(days[11]->day()->label, "12 (2)");
+    EXPECT_EQ(days[11]->resting_fill(), colors.background_strong);  // selected
+    EXPECT_EQ(days[19]->resting_fill(), colors.background_weak);    // a competition alone
+    EXPECT_EQ(days[0]->resting_fill(), QColor(Qt::transparent));
+
+    days[19]->click();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].get_if<msg::CalendarDaySelected>()->date, day(2025, 4, 20));
+    button(view.widget, "Next")->click();
+    EXPECT_TRUE(sent.back().holds<msg::CalendarNextMonth>());
+
+    app.update(sent[0]);
+    view.render(app);
+    EXPECT_EQ(days[11]->resting_fill(), gui::block_tint(app::block_tint_row(3)));
+    EXPECT_TRUE(visible_texts(view.widget).contains("Competition: Relay"));
+
+    app.update(msg::CalendarNextMonth{});  // May 2025 starts on a Thursday and is empty
+    view.render(app);
+    EXPECT_EQ(shown_days(view.widget).size(), 31u);
+    EXPECT_EQ(shown_days(view.widget)[0]->day()->date, day(2025, 5, 1));
+    EXPECT_TRUE(visible_texts(view.widget).contains("No planned workouts or competitions on this date."));
+}
+
+TEST_F(PlanDialogs, placementDialogsWaitForAWorkoutBeforeOfferingTheirButton) {
+    gui::DialogView view = gui::move_workout_dialog(app, dispatch);
+    EXPECT_TRUE(visible_texts(view.widget).contains("No plan open"));
+    EXPECT_FALSE(shown(view.widget, button(view.widget, "Move")));
+
+    load(model::Plan{});
+    view.render(app);
+    EXPECT_TRUE(visible_texts(view.widget).contains("No workouts in current plan."));
+
+    load(calendar_plan());
+    view = gui::duplicate_workout_dialog(app, dispatch);
+    auto* list = view.widget->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(list->placeholderText(), "Select workout");
+    EXPECT_FALSE(shown(view.widget, button(view.widget, "Duplicate")));
+    EXPECT_FALSE(visible_texts(view.widget).contains("Copy"));
+
+    list->activated(0);
+    ASSERT_EQ(sent.size(), 1u);
+    app.update(sent[0]);
+    view.render(app);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_TRUE(visible_texts(view.widget).contains("Copy"));
+    EXPECT_TRUE(shown(view.widget, button(view.widget, "Duplicate")));
+    EXPECT_TRUE(shown(view.widget, button(view.widget, "2025-04-12")));
+    const auto spins = view.widget->findChildren<QSpinBox*>();
+    ASSERT_EQ(spins.size(), 2u);
+    EXPECT_EQ(spins[1]->value(), 3);
+    EXPECT_EQ(spins[0]->maximum(), 100);
+    EXPECT_EQ(spins[0]->minimum(), 1);
+
+    spins[1]->setValue(7);
+    EXPECT_EQ(sent.back().get_if<msg::DuplicateWorkoutBlockChanged>()->value, 7u);
+    button(view.widget, "Clear Date")->click();
+    EXPECT_TRUE(sent.back().holds<msg::ClearDuplicateWorkoutDate>());
+}
+
+TEST_F(PlanDialogs, competitionsFormSwitchesBetweenAddAndEdit) {
+    load(calendar_plan());
+    app.update(msg::OpenCompetitionsDialog{});
+    gui::DialogView view = gui::competitions_dialog(app, dispatch);
+    EXPECT_TRUE(visible_texts(view.widget).contains("Add Competition"));
+    EXPECT_TRUE(visible_texts(view.widget).contains("Spring 10K"));
+    EXPECT_FALSE(shown(view.widget, button(view.widget, "Save")));
+    EXPECT_FALSE(shown(view.widget, button(view.widget, "Cancel Edit")));
+
+    app.update(msg::EditCompetition{1});
+    app.update(msg::NewCompetitionDisciplineDistanceChanged{"5k"});
+    app.update(msg::AddCompetitionDiscipline{});
+    view.render(app);
+    const QStringList texts = visible_texts(view.widget);
+    EXPECT_TRUE(texts.contains("Edit Competition"));
+    EXPECT_TRUE(texts.contains("Distance must be a whole number of meters."));
+    EXPECT_TRUE(shown(view.widget, button(view.widget, "Save")));
+    EXPECT_FALSE(shown(view.widget, button(view.widget, "Add")));
+    QLineEdit* name = nullptr;
+    for (auto* edit : view.widget->findChildren<QLineEdit*>())
+        if (edit->placeholderText() == "Competition Name") name = edit;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Relay");
+
+    app.update(msg::NewCompetitionDisciplineDistanceChanged{"5000"});
+    app.update(msg::AddCompetitionDiscipline{});
+    view.render(app);
+    EXPECT_TRUE(visible_texts(view.widget).contains("1. Run 5000 m"));
+    button(view.widget, "Remove")->click();
+    EXPECT_EQ(sent.back().get_if<msg::RemoveCompetitionDiscipline>()->row, 0u);
+
+    app.close_plan();
+    view.render(app);
+    EXPECT_TRUE(visible_texts(view.widget).contains("No plan open"));
+}
+
+}  // namespace
