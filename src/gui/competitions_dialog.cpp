@@ -111,6 +111,8 @@ QWidget* new_discipline_row(const Dispatch& dispatch, form::Bindings& bindings) 
         set_text(distance, qt_text(draft_of(app).new_discipline_distance_text));
     });
     QWidget* fields = layout::row({sport, distance, add}, 10);
+    // The distance takes the row's free width, as a lone text field would.
+    fields->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     static_cast<QBoxLayout*>(fields->layout())->setStretchFactor(distance, 1);
     return layout::form_row(QStringLiteral("New discipline:"), fields);
 }

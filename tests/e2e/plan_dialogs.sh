@@ -42,7 +42,7 @@ click 86 31
 click 155 250 1.5
 click 700 277 0.3
 xdotool type --delay 30 "Harbour 5K"
-click 280 312 0.3
+click 265 312 0.3
 xdotool type --delay 30 "2026-02-14"
 click 700 416 0.3
 xdotool type --delay 30 "5000"
@@ -58,7 +58,7 @@ click 160 194 1.5
 click 735 433
 xdotool key --clearmodifiers Down Down Return
 sleep 1
-click 635 457 0.3
+click 565 457 0.3
 xdotool key --clearmodifiers ctrl+a
 xdotool type "5"
 sleep 0.5
