@@ -64,13 +64,16 @@ util::Result<std::string> read_regular_file(const std::string& path, std::size_t
     return bytes;
 }
 
-util::Status create_parent_folders(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (parent.empty()) return {};
+util::Status create_folders(const std::string& path) {
+    if (path.empty()) return {};
     std::error_code error;
-    std::filesystem::create_directories(parent, error);
+    std::filesystem::create_directories(path, error);
     if (error) return util::fail(error.message() + " (os error " + std::to_string(error.value()) + ")");
     return {};
+}
+
+util::Status create_parent_folders(const std::string& path) {
+    return create_folders(std::filesystem::path(path).parent_path().string());
 }
 
 void log_full_path(const std::string& message, const std::string& path) {

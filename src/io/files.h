@@ -44,6 +44,8 @@ util::Status write_file_atomically(const std::string& path, const std::string& b
 // renamed in it.
 util::Status sync_folder(const std::string& folder);
 
+// Creates the folder `path` and any missing folders above it.
+util::Status create_folders(const std::string& path);
 // Creates the parent folder of `path` and any missing folders above it.
 util::Status create_parent_folders(const std::string& path);
 

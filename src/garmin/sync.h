@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "garmin/environment.h"
+#include "garmin/retry.h"
+#include "util/result.h"
+
+namespace garmin {
+
+// The result of one sync that got as far as the activity list.
+struct GarminSyncSummary {
+    // One text per activity whose download or writing failed, in order.
+    std::vector<std::string> errors;
+    std::uint64_t downloaded = 0;
+    std::uint64_t cached = 0;
+    std::uint64_t failed = 0;
+    // Runs with an identifier; downloaded + cached + failed.
+    std::uint64_t found = 0;
+
+    // The counts, then the first five errors.
+    std::string describe() const;
+    bool operator==(const GarminSyncSummary&) const = default;
+};
+
+// Whether an activity type key names a run ("running", "trail_running",
+// "Treadmill_Running"), a runway excepted.
+bool is_run_type(std::string_view type_key);
+
+inline constexpr std::string_view kCacheFolder = ".cached_workouts";
+
+// What a sync needs besides its folder; all of it is copied into the
+// background task.
+struct SyncContext {
+    // Reads the API key, the API base and the extra certificates.
+    Environment environment = process_environment();
+    std::string dotenv_path = std::string(kDotEnvFile);
+    // A stop request ends the run within moments, waits and transfers alike.
+    std::stop_token stop;
+    // The waits between retries and between downloads; empty: real waits
+    // that `stop` cuts short.
+    Sleeper sleep;
+    // Runs processed so far of those found, before each download.
+    std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+};
+
+// The text of a run that was stopped before it finished.
+inline constexpr std::string_view kSyncCancelledText = "The download was cancelled.";
+
+// Downloads every running activity that has no file in `cache_folder` yet,
+// as "{id}.fit", 250 ms apart. Fails only when the folder, the key, the
+// token or the list cannot be had; single activities fail into the summary.
+// Blocks for the whole run: never call it on the GUI thread.
+util::Result<GarminSyncSummary> sync_run_activities(const std::string& cache_folder, const SyncContext& context);
+
+}  // namespace garmin
