@@ -13,6 +13,7 @@
 #include "app/calculator_state.h"
 #include "app/calendar.h"
 #include "app/competition_draft.h"
+#include "app/garmin_state.h"
 #include "app/history.h"
 #include "app/message.h"
 #include "app/modal.h"
@@ -123,6 +124,7 @@ struct ImportAndGarminState {
     bool download_dialog_waiting = false;
     // What the last "Fix Activity Times" did, for its result dialog.
     std::optional<std::string> fix_time_result;
+    GarminDownloadState download;
 };
 struct ManualState {
     // Where the pages are read from, relative to the working folder.
@@ -204,6 +206,7 @@ private:
     void redo();
     void show_waiting_garmin_dialog();
     WindowId allocate_window_id() { return windows.next_id++; }
+    JobId allocate_job_id() { return m_next_job_id++; }
     Task open_window(WindowKind kind, std::optional<WindowId>& slot);
 
     // update_feedback.cpp
@@ -447,6 +450,11 @@ private:
     Task on(const msg::CalendarDaySelected&);
     void open_calendar_dialog();
     void focus_calendar_month(util::Date month);
+    // update_garmin_download.cpp
+    Task on(const msg::StartGarminDownload&);
+    Task on(const msg::GarminDownloadProgress&);
+    Task on(const msg::CancelGarminDownload&);
+    Task on(const msg::GarminDownloadFinished&);
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);
@@ -458,6 +466,7 @@ private:
     }
 
     Platform m_platform;
+    JobId m_next_job_id = 1;
 };
 
 struct App::Booted {

@@ -14,6 +14,7 @@
 #include "calculators/lactate_step_test.h"
 #include "calculators/plan_filter.h"
 #include "calculators/vdot.h"
+#include "garmin/sync_summary.h"
 #include "model/activity.h"
 #include "model/activity_intensity.h"
 #include "model/activity_part.h"
@@ -25,6 +26,7 @@
 #include "model/workout_kind.h"
 #include "model/workout_type.h"
 #include "util/date.h"
+#include "util/result.h"
 
 // Everything that can happen to the program, one small struct each, named for
 // what happened. Indices: `workout` into the plan's workouts, `activity` into
@@ -280,8 +282,10 @@ struct ConfirmImportWorkouts {};
 
 // Garmin download and linking.
 struct StartGarminDownload {};
-// Carries the sync's summary or error once the Garmin sync exists.
-struct GarminDownloadFinished {};
+// Runs handled so far of those found, while the sync downloads.
+struct GarminDownloadProgress { std::uint64_t done = 0; std::uint64_t total = 0; };
+struct CancelGarminDownload {};
+struct GarminDownloadFinished { util::Result<garmin::GarminSyncSummary> result = garmin::GarminSyncSummary{}; };
 struct OpenLinkGarminActivityDialog {};
 struct LinkGarminWorkoutSelectionChanged { Text text; };
 struct LinkGarminActivitySelectionChanged { Text text; };
@@ -509,6 +513,8 @@ using Message = OneOf<
     msg::ImportWorkoutBlockChanged,
     msg::ConfirmImportWorkouts,
     msg::StartGarminDownload,
+    msg::GarminDownloadProgress,
+    msg::CancelGarminDownload,
     msg::GarminDownloadFinished,
     msg::OpenLinkGarminActivityDialog,
     msg::LinkGarminWorkoutSelectionChanged,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -10,6 +12,17 @@
 #include "app/window.h"
 
 namespace app {
+
+using JobId = std::uint64_t;
+
+// What a background job gets from the runtime besides its own inputs.
+struct JobContext {
+    // Asked to stop when the job is cancelled or the program quits; a job
+    // that waits or transfers should give up within moments.
+    std::stop_token stop;
+    // Delivers a message before the job's result, such as its progress.
+    std::function<void(Message)> report;
+};
 
 // Side effects as values: the dispatcher returns them, the toolkit's runtime
 // carries them out, and tests read them.
@@ -39,7 +52,13 @@ struct SendLater {
 // Run work off the GUI thread; its result comes back as a message. The job
 // must not touch the application state: it gets everything it needs by value.
 struct RunJob {
-    std::function<Message()> job;
+    std::function<Message(const JobContext&)> job;
+    // Names the job for CancelJob; 0 for a job that is never cancelled alone.
+    JobId id = 0;
+};
+// Ask a running job to stop; it still reports its result.
+struct CancelJob {
+    JobId id = 0;
 };
 // Ask the desktop once for its light or dark preference; the answer comes
 // back as SystemThemeChanged.
@@ -49,7 +68,7 @@ struct QueryDesktopTheme {};
 
 using Effect = std::variant<effect::Exit, effect::OpenWindow, effect::CloseWindow, effect::FocusWindow,
                             effect::FocusNextWidget, effect::FocusPreviousWidget, effect::SendLater, effect::RunJob,
-                            effect::QueryDesktopTheme>;
+                            effect::CancelJob, effect::QueryDesktopTheme>;
 
 // What one message asks of the toolkit: any number of effects, run in order.
 struct Task {

@@ -9,30 +9,14 @@
 
 #include "garmin/environment.h"
 #include "garmin/retry.h"
+#include "garmin/sync_summary.h"
 #include "util/result.h"
 
 namespace garmin {
 
-// The result of one sync that got as far as the activity list.
-struct GarminSyncSummary {
-    // One text per activity whose download or writing failed, in order.
-    std::vector<std::string> errors;
-    std::uint64_t downloaded = 0;
-    std::uint64_t cached = 0;
-    std::uint64_t failed = 0;
-    // Runs with an identifier; downloaded + cached + failed.
-    std::uint64_t found = 0;
-
-    // The counts, then the first five errors.
-    std::string describe() const;
-    bool operator==(const GarminSyncSummary&) const = default;
-};
-
 // Whether an activity type key names a run ("running", "trail_running",
 // "Treadmill_Running"), a runway excepted.
 bool is_run_type(std::string_view type_key);
-
-inline constexpr std::string_view kCacheFolder = ".cached_workouts";
 
 // What a sync needs besides its folder; all of it is copied into the
 // background task.

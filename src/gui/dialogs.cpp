@@ -3,6 +3,7 @@
 #include "gui/calendar_dialog.h"
 #include "gui/competitions_dialog.h"
 #include "gui/reports/reports.h"
+#include "gui/garmin_dialogs.h"
 #include "gui/user_dialog.h"
 #include "gui/workout_dialogs.h"
 
@@ -27,6 +28,7 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::ImportWorkout: return import_workout_dialog(app, dispatch);
         case app::Modal::About: return about_dialog(app, dispatch);
         case app::Modal::FixTimeResult: return fix_time_result_dialog(app, dispatch);
+        case app::Modal::GarminDownload: return garmin_download_dialog(app, dispatch);
         default: return {};
     }
 }

@@ -31,7 +31,9 @@ Runtime::Runtime(app::App app)
 
 Runtime::~Runtime() {
     qApp->removeEventFilter(this);
-    // Jobs report back through this object; let them finish first.
+    // Jobs report back through this object; let them finish first, which a
+    // stop request makes quick.
+    stop_jobs();
     QThreadPool::globalInstance()->waitForDone();
     for (auto& [id, window] : m_windows) delete window.data();
 }
@@ -101,16 +103,39 @@ void Runtime::execute(const app::Effect& effect) {
                    [this](const app::effect::SendLater& later) {
                        QTimer::singleShot(later.delay, this, [this, message = later.message] { dispatch(message); });
                    },
-                   [this](const app::effect::RunJob& run) {
-                       QThreadPool::globalInstance()->start([this, job = run.job] {
-                           app::Message result = job();
-                           QMetaObject::invokeMethod(
-                               this, [this, result = std::move(result)] { dispatch(result); }, Qt::QueuedConnection);
-                       });
+                   [this](const app::effect::RunJob& run) { start_job(run); },
+                   [this](const app::effect::CancelJob& cancel) {
+                       for (auto& [key, job] : m_jobs)
+                           if (job.id == cancel.id) job.stop.request_stop();
                    },
                    [this](const app::effect::QueryDesktopTheme&) { m_desktop_theme.query(); },
                },
                effect);
+}
+
+void Runtime::start_job(const app::effect::RunJob& run) {
+    const std::uint64_t key = m_next_job_key++;
+    std::stop_source stop;
+    m_jobs.emplace(key, RunningJob{run.id, stop});
+    QThreadPool::globalInstance()->start([this, key, job = run.job, token = stop.get_token()] {
+        const app::JobContext context{token, [this](app::Message message) {
+                                          QMetaObject::invokeMethod(
+                                              this, [this, message = std::move(message)] { dispatch(message); },
+                                              Qt::QueuedConnection);
+                                      }};
+        app::Message result = job(context);
+        QMetaObject::invokeMethod(
+            this,
+            [this, key, result = std::move(result)] {
+                m_jobs.erase(key);
+                dispatch(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Runtime::stop_jobs() {
+    for (auto& [key, job] : m_jobs) job.stop.request_stop();
 }
 
 void Runtime::open_window(const app::effect::OpenWindow& open) {
@@ -136,6 +161,7 @@ void Runtime::close_window(app::WindowId id) {
 
 void Runtime::exit() {
     m_exiting = true;
+    stop_jobs();
     for (auto& [id, window] : m_windows) {
         if (!window) continue;
         window->allow_close();

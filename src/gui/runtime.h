@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include <QObject>
 #include <QPointer>
@@ -50,6 +51,9 @@ private:
     void update(const app::Message& message);
     void execute(const app::Task& task);
     void execute(const app::Effect& effect);
+    void start_job(const app::effect::RunJob& run);
+    // Asks every running job to give up; each still reports back.
+    void stop_jobs();
     void open_window(const app::effect::OpenWindow& open);
     void close_window(app::WindowId id);
     void exit();
@@ -64,6 +68,13 @@ private:
     std::deque<app::Message> m_queue;
     bool m_drain_scheduled = false;
     bool m_exiting = false;
+    struct RunningJob {
+        app::JobId id = 0;
+        std::stop_source stop;
+    };
+    // Keyed by the runtime's own count, as several jobs may share an id.
+    std::map<std::uint64_t, RunningJob> m_jobs;
+    std::uint64_t m_next_job_key = 1;
 };
 
 }  // namespace gui

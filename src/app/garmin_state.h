@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/task.h"
+
+namespace app {
+
+inline constexpr const char* kGarminDownloadStartedText =
+    "Downloading running activities from Garmin Connect.\n\nAlready cached activities are skipped. This can take a "
+    "while on the first run; the window stays usable and the result appears here when it is done.";
+
+struct GarminDownloadProgress {
+    std::uint64_t done = 0;
+    std::uint64_t total = 0;
+    bool operator==(const GarminDownloadProgress&) const = default;
+};
+
+// The sync in the background and what the download dialog shows of it.
+struct GarminDownloadState {
+    bool running = false;
+    // The job of the running sync, for cancelling it.
+    std::optional<JobId> job;
+    // Kept until the next download starts.
+    std::optional<std::string> status;
+    // Known once the list is in, while the sync runs.
+    std::optional<GarminDownloadProgress> progress;
+};
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#include "app/app.h"
+#include "garmin/sync.h"
+#include "io/cached_workouts.h"
+#include "util/logging.h"
+
+namespace app {
+namespace {
+
+// The sync as a background job: it reads the key and the connection
+// settings itself, reports each step of progress, and ends with the result.
+std::function<Message(const JobContext&)> garmin_sync_job(garmin::Environment environment) {
+    return [environment = std::move(environment)](const JobContext& job) {
+        garmin::SyncContext context;
+        context.environment = environment;
+        context.stop = job.stop;
+        context.progress = [&job](std::uint64_t done, std::uint64_t total) {
+            job.report(msg::GarminDownloadProgress{done, total});
+        };
+        return Message(
+            msg::GarminDownloadFinished{garmin::sync_run_activities(std::string(io::kCachedWorkoutsFolder), context)});
+    };
+}
+
+}  // namespace
+
+Task App::on(const msg::StartGarminDownload&) {
+    GarminDownloadState& download = import_garmin.download;
+    if (download.running) return {};
+    download.running = true;
+    download.status = kGarminDownloadStartedText;
+    download.progress.reset();
+    download.job = allocate_job_id();
+    dialog.modal = Modal::GarminDownload;
+    return effect::RunJob{garmin_sync_job(m_platform.environment), *download.job};
+}
+
+Task App::on(const msg::GarminDownloadProgress& progress) {
+    GarminDownloadState& download = import_garmin.download;
+    if (download.running) download.progress = GarminDownloadProgress{progress.done, progress.total};
+    return {};
+}
+
+Task App::on(const msg::CancelGarminDownload&) {
+    const GarminDownloadState& download = import_garmin.download;
+    if (!download.running || !download.job) return {};
+    return effect::CancelJob{*download.job};
+}
+
+Task App::on(const msg::GarminDownloadFinished& finished) {
+    GarminDownloadState& download = import_garmin.download;
+    download.running = false;
+    download.job.reset();
+    download.progress.reset();
+    auto& log = util::logger("pacewright");
+    if (!finished.result) {
+        const std::string& error = finished.result.message();
+        if (error == garmin::kSyncCancelledText)
+            log.info("Garmin download cancelled");
+        else
+            log.error("Garmin download failed: {}", error);
+        download.status = error;
+    } else {
+        const garmin::GarminSyncSummary& summary = *finished.result;
+        log.info("Garmin download finished: {} downloaded, {} cached, {} failed", summary.downloaded, summary.cached,
+                 summary.failed);
+        download.status = summary.describe();
+    }
+    // The result shows at once unless another dialog is in the way; then it
+    // waits until that one closes.
+    if (!dialog.modal || *dialog.modal == Modal::GarminDownload)
+        dialog.modal = Modal::GarminDownload;
+    else
+        import_garmin.download_dialog_waiting = true;
+    return {};
+}
+
+}  // namespace app

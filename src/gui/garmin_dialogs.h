@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gui/dialogs.h"
+
+namespace gui {
+
+// What the background download is doing, or what it found.
+DialogView garmin_download_dialog(const app::App& app, const Dispatch& dispatch);
+
+}  // namespace gui
