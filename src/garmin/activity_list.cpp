@@ -45,7 +45,8 @@ util::Result<std::vector<GarminActivity>> parse_activity_list_page(std::string_v
                 out.push_back(std::move(activity));
             }
             return {};
-        });
+        },
+        io::json::Root::Array);
 }
 
 }  // namespace garmin

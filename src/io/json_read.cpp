@@ -102,12 +102,14 @@ Status Cursor::check_skipped(Value value) const {
     return {};
 }
 
-Status Cursor::require_object_root() const {
+Status Cursor::require_root(Root root) const {
     simdjson::ondemand::json_type type;
     if (auto code = m_document->type().get(type)) return error(code);
-    if (type == simdjson::ondemand::json_type::object) return {};
+    const bool object = root == Root::Object;
+    if (type == (object ? simdjson::ondemand::json_type::object : simdjson::ondemand::json_type::array)) return {};
     const auto start = m_input.find_first_not_of(" \t\r\n");
-    return error_at_offset(m_input, start == std::string_view::npos ? 0 : start, "the file must hold a JSON object");
+    return error_at_offset(m_input, start == std::string_view::npos ? 0 : start,
+                           object ? "the file must hold a JSON object" : "the text must hold a JSON array");
 }
 
 std::string_view without_byte_order_mark(std::string_view bytes) {

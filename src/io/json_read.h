@@ -27,6 +27,10 @@ namespace io::json {
 using Value = simdjson::ondemand::value;
 using util::Status;
 
+// What a document's root must be: the files' records are objects, a
+// service's lists arrays.
+enum class Root { Object, Array };
+
 // Where reading is; turns problems into messages that name their position.
 class Cursor {
 public:
@@ -54,7 +58,7 @@ public:
 
     // Fails unless the document's root is an object, as every file the
     // program reads has.
-    Status require_object_root() const;
+    Status require_root(Root root) const;
 
 private:
     simdjson::ondemand::document* m_document;
@@ -189,10 +193,11 @@ std::string_view without_byte_order_mark(std::string_view bytes);
 // JSON at all, that problem, else what the reader found.
 util::Error explain_failure(std::string_view input, util::Error reader_error);
 
-// Parses a whole document whose root object is read by read_root(cursor,
-// value), and requires that only white space follows it.
+// Parses a whole document whose root (an object unless told otherwise) is
+// read by read_root(cursor, value), and requires that only white space
+// follows it.
 template <class T, class ReadRoot>
-util::Result<T> parse_document(std::string_view bytes, ReadRoot&& read_root) {
+util::Result<T> parse_document(std::string_view bytes, ReadRoot&& read_root, Root root_kind = Root::Object) {
     const simdjson::padded_string padded(without_byte_order_mark(bytes));
     const std::string_view input(padded.data(), padded.size());
     simdjson::ondemand::parser parser;
@@ -200,7 +205,7 @@ util::Result<T> parse_document(std::string_view bytes, ReadRoot&& read_root) {
     Cursor cursor(document, input);
     const auto read = [&]() -> util::Result<T> {
         if (auto code = parser.iterate(padded).get(document)) return cursor.error_before_start(code);
-        PW_TRY(cursor.require_object_root());
+        PW_TRY(cursor.require_root(root_kind));
         Value root;
         if (auto code = document.get_value().get(root)) return cursor.error(code);
         T out{};
