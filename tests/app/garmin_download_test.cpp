@@ -55,7 +55,8 @@ TEST_F(GarminDownloadTest, StartingShowsTheDialogAndRunsOneSyncAtATime) {
 
     app.update(msg::GarminDownloadProgress{12, 140});
     EXPECT_EQ(app.import_garmin.download.progress, (app::GarminDownloadProgress{12, 140}));
-    const auto cancel = app.update(msg::CancelGarminDownload{}).all<app::effect::CancelJob>();
+    const app::Task cancelling = app.update(msg::CancelGarminDownload{});
+    const auto cancel = cancelling.all<app::effect::CancelJob>();
     ASSERT_EQ(cancel.size(), 1u);
     EXPECT_EQ(cancel[0]->id, job);
 
