@@ -125,6 +125,7 @@ struct ImportAndGarminState {
     // What the last "Fix Activity Times" did, for its result dialog.
     std::optional<std::string> fix_time_result;
     GarminDownloadState download;
+    GarminLinkState link;
 };
 struct ManualState {
     // Where the pages are read from, relative to the working folder.
@@ -172,6 +173,11 @@ public:
     util::Date calendar_agenda_day() const;
 
     Task show_toast(std::string text);
+
+    // The workout and the activity chosen in the link dialog, or nullptr
+    // when none is chosen or the choice names nothing.
+    const model::Workout* link_workout() const;
+    const fit_activity::FitActivitySummary* link_activity() const;
     void show_notice(std::string title, std::string text);
 
     // The unsaved-changes guard: runs the action when the plan is clean,
@@ -455,6 +461,15 @@ private:
     Task on(const msg::GarminDownloadProgress&);
     Task on(const msg::CancelGarminDownload&);
     Task on(const msg::GarminDownloadFinished&);
+    // update_garmin_link.cpp
+    Task on(const msg::OpenLinkGarminActivityDialog&);
+    Task on(const msg::LinkGarminWorkoutSelectionChanged&);
+    Task on(const msg::LinkGarminActivitySelectionChanged&);
+    Task on(const msg::LinkGarminActivity&);
+    Task on(const msg::UnlinkGarminActivity&);
+    void clear_link_garmin_state();
+    // Refills the cached activity list from the cache folder.
+    void load_garmin_activities();
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);

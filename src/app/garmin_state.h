@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/task.h"
+#include "fit_activity/activity_summary.h"
 
 namespace app {
 
@@ -27,6 +30,19 @@ struct GarminDownloadState {
     std::optional<std::string> status;
     // Known once the list is in, while the sync runs.
     std::optional<GarminDownloadProgress> progress;
+};
+
+// What the link dialog works with; all of it is forgotten when the dialog
+// closes.
+struct GarminLinkState {
+    // Read from the cache when the dialog opens, newest first.
+    std::vector<fit_activity::FitActivitySummary> cached_activities;
+    // Replaces the dialog's content when set.
+    std::optional<std::string> error;
+    std::optional<std::size_t> workout;
+    std::optional<std::string> workout_label;
+    std::optional<std::size_t> activity;
+    std::optional<std::string> activity_label;
 };
 
 }  // namespace app

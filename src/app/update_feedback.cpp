@@ -22,6 +22,7 @@ Task App::on(const msg::CloseModal&) {
     workout_dialogs.edit = {};
     clear_move_workout_state();
     clear_duplicate_workout_state();
+    import_garmin.link = {};
     settings.error_text.clear();
     clear_import_workout_state();
     athlete.error.reset();

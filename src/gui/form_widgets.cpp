@@ -91,4 +91,22 @@ QLineEdit* text_input(const QString& placeholder, std::function<void(const std::
     return edit;
 }
 
+QComboBox* text_pick_list(const std::vector<std::string>& texts, const QString& placeholder,
+                          std::function<app::Message(const std::string&)> make, const Dispatch& dispatch,
+                          std::function<std::optional<std::string>(const app::App&)> stored, Bindings& bindings) {
+    std::vector<QString> options;
+    for (const auto& text : texts) options.push_back(QString::fromStdString(text));
+    QComboBox* box = pick_list(options, placeholder, [texts, make = std::move(make), dispatch](int index) {
+        dispatch(make(texts[static_cast<std::size_t>(index)]));
+    });
+    bindings.push_back([box, stored = std::move(stored)](const app::App& app) {
+        const std::optional<std::string> text = stored(app);
+        const int index = text ? box->findText(QString::fromStdString(*text)) : -1;
+        if (box->currentIndex() == index) return;
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index);
+    });
+    return box;
+}
+
 }  // namespace gui::form

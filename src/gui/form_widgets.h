@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,5 +86,11 @@ QWidget* left_row(const std::vector<QWidget*>& children, int spacing);
 QLabel* wrapped(QLabel* label);
 
 QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited);
+
+// A pick list of texts such as workout labels: choosing one sends it, and
+// every render shows the stored text (none when it is absent or not listed).
+QComboBox* text_pick_list(const std::vector<std::string>& texts, const QString& placeholder,
+                          std::function<app::Message(const std::string&)> make, const Dispatch& dispatch,
+                          std::function<std::optional<std::string>(const app::App&)> stored, Bindings& bindings);
 
 }  // namespace gui::form

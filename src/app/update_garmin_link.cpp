@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/workout_selection.h"
+#include "calculators/apply_fit_activity.h"
+#include "fit_activity/selection_label.h"
+#include "io/cached_workouts.h"
+#include "io/files.h"
+#include "util/logging.h"
+
+namespace app {
+
+void App::clear_link_garmin_state() { import_garmin.link = {}; }
+
+void App::load_garmin_activities() {
+    auto& activities = import_garmin.link.cached_activities;
+    activities.clear();
+    auto& log = util::logger("pacewright");
+    std::vector<std::string> errors;
+    const std::filesystem::path folder(io::kCachedWorkoutsFolder);
+    for (const std::string& name : io::list_fit_files_in_cached_workouts_folder()) {
+        const auto bytes = io::read_file((folder / name).string());
+        auto summary = bytes ? fit_activity::parse_activity(name, *bytes)
+                             : util::Result<fit_activity::FitActivitySummary>(
+                                   util::fail(name + " could not be read: " + bytes.message()));
+        if (summary) {
+            activities.push_back(std::move(*summary));
+        } else {
+            log.warn("{}", summary.message());
+            errors.push_back(summary.message());
+        }
+    }
+    // Newest first; those without a start time keep their folder order at the end.
+    std::stable_sort(activities.begin(), activities.end(), [](const auto& a, const auto& b) {
+        return a.start_time && (!b.start_time || *a.start_time > *b.start_time);
+    });
+    if (activities.empty() && !errors.empty()) {
+        std::string joined;
+        for (const std::string& error : errors) joined += (joined.empty() ? "" : "\n") + error;
+        import_garmin.link.error = std::move(joined);
+    }
+}
+
+Task App::on(const msg::OpenLinkGarminActivityDialog&) {
+    clear_link_garmin_state();
+    load_garmin_activities();
+    dialog.modal = Modal::LinkGarminActivity;
+    return {};
+}
+
+Task App::on(const msg::LinkGarminWorkoutSelectionChanged& changed) {
+    GarminLinkState& link = import_garmin.link;
+    link.workout_label = changed.text;
+    link.workout = parse_workout_selection_index(changed.text);
+    link.activity.reset();
+    link.activity_label.reset();
+    const model::Workout* workout = link_workout();
+    if (!workout || !workout->m_garmin_fit_file) return {};
+    const auto& activities = link.cached_activities;
+    const auto found = std::find_if(activities.begin(), activities.end(), [&](const auto& summary) {
+        return summary.file_name == *workout->m_garmin_fit_file;
+    });
+    if (found == activities.end()) return {};
+    const auto position = static_cast<std::size_t>(found - activities.begin());
+    link.activity = position;
+    link.activity_label = fit_activity::fit_selection_label(position, *found);
+    return {};
+}
+
+Task App::on(const msg::LinkGarminActivitySelectionChanged& changed) {
+    GarminLinkState& link = import_garmin.link;
+    link.activity_label = changed.text;
+    link.activity = parse_workout_selection_index(changed.text);
+    return {};
+}
+
+Task App::on(const msg::LinkGarminActivity&) {
+    GarminLinkState& link = import_garmin.link;
+    if (!link_activity()) {
+        link.error = "Select a downloaded activity first.";
+        return {};
+    }
+    if (!link_workout()) {
+        link.error = "Select a workout first.";
+        return {};
+    }
+    const fit_activity::FitActivitySummary summary = *link_activity();
+    model::Workout& workout = plan.current->m_workouts[*link.workout].edit();
+    workout.m_garmin_fit_file = summary.file_name;
+    const calculators::FitFillResult filled = calculators::apply_fit_activity_to_workout(workout, summary);
+    util::logger("pacewright").info("Linked {} to a workout and filled {} activities (per lap: {})", summary.file_name,
+                                    filled.activities_filled, filled.per_lap);
+    clear_link_garmin_state();
+    dialog.modal.reset();
+    return {};
+}
+
+Task App::on(const msg::UnlinkGarminActivity&) {
+    GarminLinkState& link = import_garmin.link;
+    if (link_workout())
+        plan.current->m_workouts[*link.workout].edit().m_garmin_fit_file.reset();
+    link.activity.reset();
+    link.activity_label.reset();
+    return {};
+}
+
+const model::Workout* App::link_workout() const {
+    const auto& selected = import_garmin.link.workout;
+    if (!plan.current || !selected || *selected >= plan.current->m_workouts.size()) return nullptr;
+    return &*plan.current->m_workouts[*selected];
+}
+
+const fit_activity::FitActivitySummary* App::link_activity() const {
+    const GarminLinkState& link = import_garmin.link;
+    if (!link.activity || *link.activity >= link.cached_activities.size()) return nullptr;
+    return &link.cached_activities[*link.activity];
+}
+
+}  // namespace app
