@@ -13,7 +13,7 @@ Task App::on(const msg::ExportGarminWorkouts&) {
     if (!plan.current) return {};
     const auto folder = m_platform.choose_folder(io::kFitExportFolderDialogTitle);
     if (!folder) return {};
-    return effect::RunJob{[folder = *folder, plan = *plan.current]() -> Message {
+    return effect::RunJob{[folder = *folder, plan = *plan.current](const JobContext&) -> Message {
         const auto exported = io::export_plan_to_fit(folder, plan);
         if (!exported) return msg::GarminWorkoutsExported{folder, 0, exported.message()};
         return msg::GarminWorkoutsExported{folder, *exported, std::nullopt};
@@ -42,7 +42,7 @@ Task App::export_plan_file(const io::PlanExportFormat& format) {
     const std::string suggested = plan_file_base(plan.name_text, m_platform.local_time()) + "." + format.extension;
     const auto path = m_platform.choose_file_to_save(FileFilter{format.filter_name, format.extension}, suggested);
     if (!path) return {};
-    return effect::RunJob{[path = *path, plan = *plan.current, write = format.write]() -> Message {
+    return effect::RunJob{[path = *path, plan = *plan.current, write = format.write](const JobContext&) -> Message {
         const auto written = write(path, plan);
         return msg::PlanFileExported{path, written ? std::nullopt : std::optional<std::string>(written.message())};
     }};

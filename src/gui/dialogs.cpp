@@ -2,8 +2,8 @@
 
 #include "gui/calendar_dialog.h"
 #include "gui/competitions_dialog.h"
-#include "gui/reports/reports.h"
 #include "gui/garmin_dialogs.h"
+#include "gui/reports/reports.h"
 #include "gui/user_dialog.h"
 #include "gui/workout_dialogs.h"
 
