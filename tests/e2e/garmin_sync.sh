@@ -24,7 +24,9 @@ coproc SERVICE { "$server" "$work/served" "$key"; }
 service_pid=$SERVICE_PID
 exec {service_in}>&"${SERVICE[1]}"
 cleanup() {
+    # The service stops when every copy of its input's writing end is closed.
     exec {service_in}>&- || true
+    [[ -n "${SERVICE[1]:-}" ]] && { exec {SERVICE[1]}>&- || true; }
     wait "$service_pid" 2>/dev/null || true
     rm -rf "$work"
 }
