@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "gui/theme.h"
 #include "gui/top_level_window.h"
 #include "gui/wrapped_text.h"
+#include "gui/plan_table/plan_table_model.h"
 #include "gui/plan_table/plan_table_view.h"
 #include "gui/plan_table/workout_row.h"
 #include "qt_app.h"
@@ -169,6 +171,36 @@ TEST_F(MainWindow, aNoticeWrapsALongPathAndShowsAllOfIt) {
     EXPECT_LE(text->mapTo(frame, QPoint(text->width(), 0)).x(), frame->width());
     EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the last line is cut";
     EXPECT_GT(text->height(), 2 * text->fontMetrics().height()) << "the path did not wrap";
+}
+
+// At the default size the rows fit beside each other's fields; at the
+// smallest size the table scrolls sideways instead of pushing a row's fields
+// over each other.
+TEST_F(MainWindow, tableRowsKeepTheirFieldsApartAtEveryWindowSize) {
+    model::Plan plan = sample_plan();
+    plan.m_workouts[0].edit().m_activities[0].m_distance = 2000;  // the widest kind of row
+    ASSERT_TRUE(io::save_plan_to_json(dir.file("distance.json"), plan));
+    open("distance.json");
+    settle();
+    gui::plan_table::PlanTableView* table = view->plan_table();
+    const auto expect_rows_whole = [&](const char* size) {
+        int rows = 0;
+        for (int row = 0; row < table->rows().size(); ++row) {
+            const QWidget* widget = table->row_widget(row);
+            if (!widget) continue;
+            ++rows;
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << size << ": row " << row << " squeezed";
+        }
+        EXPECT_EQ(rows, table->rows().size()) << size;
+    };
+    expect_rows_whole("1280x800");
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "a scroll bar at the default size";
+
+    window->resize(window->minimumSize());
+    settle();
+    ASSERT_EQ(window->size(), QSize(900, 600));
+    expect_rows_whole("900x600");
+    EXPECT_TRUE(table->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindow, iconsDrawnWhileADialogWasOpenLookNormalAfterItCloses) {

@@ -96,6 +96,13 @@ ActivityRow::ActivityRow(Dispatch dispatch, QWidget* parent) : RowWidget(parent)
     column->addStretch(1);
 }
 
+int ActivityRow::least_width() {
+    ActivityRow sample([](app::Message) {}, nullptr);
+    sample.m_no_planned_distance->hide();
+    sample.m_no_completed_distance->hide();
+    return sample.minimumSizeHint().width();
+}
+
 QWidget* ActivityRow::build_planned_group() {
     m_intensity = new QLabel;
     m_duration = new QLabel;

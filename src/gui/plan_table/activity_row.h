@@ -16,6 +16,9 @@ class ActivityRow final : public RowWidget {
 public:
     ActivityRow(Dispatch dispatch, QWidget* parent);
     void render(const app::PlanTableRow& row) override;
+    // The width a row with distance fields, the widest activity row, needs
+    // for its fields not to overlap.
+    static int least_width();
 
     // Hours, minutes, seconds of the completed time.
     const std::array<QSpinBox*, 3>& time_inputs() const { return m_time; }

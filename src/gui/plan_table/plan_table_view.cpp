@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "app/plan_table_rows.h"
+#include "gui/plan_table/activity_row.h"
 #include "gui/plan_table/plan_table_delegate.h"
 #include "gui/plan_table/plan_table_model.h"
 #include "gui/plan_table/row_widget.h"
@@ -34,6 +35,10 @@ PlanTableView::PlanTableView(Dispatch dispatch, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Rows keep the width their fields need: a window too narrow for them
+    // scrolls the table sideways rather than pushing fields over each other.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setMinimumSectionSize(ActivityRow::least_width());
     setMinimumHeight(300);
 }
 
