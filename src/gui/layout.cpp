@@ -238,6 +238,13 @@ QWidget* form_row(const QString& label, QWidget* widget) {
     QLabel* name = plain_text(label);
     name->setObjectName(kFormLabelName);
     name->setBuddy(widget);
+    // Screen readers, and the focus kept across a rebuilt dialog, know the
+    // field by its label.
+    if (widget->accessibleName().isEmpty()) {
+        QString field = label.trimmed();
+        if (field.endsWith(QChar(':'))) field.chop(1);
+        widget->setAccessibleName(field);
+    }
     auto* row_widget = new QWidget;
     row_widget->setProperty(kFormRowProperty, true);
     auto* row = new QHBoxLayout(row_widget);

@@ -42,7 +42,7 @@ Shape shape_of(const app::App& app) {
         shape.message = "The plan has no workouts.";
     } else if (link.cached_activities.empty()) {
         shape.message = "No downloaded activities in '" + std::string(io::kCachedWorkoutsFolder) +
-                        "'. Use File > Download Garmin Activities first.";
+                        "'. Use Tools > Download Garmin Activities first.";
     }
     if (shape.message) return shape;
     const auto& workouts = app.plan.current->m_workouts;

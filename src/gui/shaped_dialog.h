@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QBoxLayout>
 #include <QWidget>
 
 #include "gui/dialogs.h"
 #include "gui/form_widgets.h"
+#include "gui/kept_focus.h"
 #include "gui/layout.h"
 
 namespace gui {
@@ -43,12 +45,15 @@ DialogView shaped_dialog(layout::DialogSize size, QWidget* header, Shape (*shape
     DialogView dialog{frame, [slot, shape_of, build = std::move(build), view](const app::App& state) {
                           Shape shape = shape_of(state);
                           if (!view->shape || shape != *view->shape) {
-                              for (QWidget* old : {view->content.body, view->content.actions})
-                                  if (old) old->deleteLater();
+                              const std::vector<QWidget*> old{view->content.body, view->content.actions};
+                              const KeptFocus focus(old);
                               view->content = build(shape);
                               slot->addWidget(view->content.body, 1);
                               if (view->content.actions) slot->addWidget(view->content.actions);
                               view->shape = std::move(shape);
+                              focus.restore({view->content.body, view->content.actions});
+                              for (QWidget* widget : old)
+                                  if (widget) widget->deleteLater();
                           }
                           for (const auto& bind : view->content.bindings) bind(state);
                       }};

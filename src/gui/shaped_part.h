@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "gui/form_widgets.h"
+#include "gui/kept_focus.h"
 
 namespace gui {
 
@@ -45,14 +46,16 @@ public:
 
 private:
     void rebuild(Shape shape) {
-        for (QWidget* old : m_part.widgets) {
-            m_column->removeWidget(old);
-            old->hide();
-            old->deleteLater();
-        }
-        m_part = m_build(shape);
+        const KeptFocus focus(m_part.widgets);
+        BuiltPart old = std::exchange(m_part, m_build(shape));
         for (QWidget* widget : m_part.widgets) m_column->addWidget(widget);
         m_shape = std::move(shape);
+        focus.restore(m_part.widgets);
+        for (QWidget* widget : old.widgets) {
+            m_column->removeWidget(widget);
+            widget->hide();
+            widget->deleteLater();
+        }
     }
 
     QWidget* m_widget;

@@ -72,6 +72,9 @@ void colour_inline_code(QTextDocument& document, const QTextBlock& block, const 
 // apart on the theme's weak background.
 void style_page(QTextDocument& document, app::ThemeMode theme) {
     const QColor code_background = theme_colors(theme).background_weak;
+    // One edit block lays the page out once, not once per styled block.
+    QTextCursor whole_page(&document);
+    whole_page.beginEditBlock();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextCursor cursor(block);
         if (cursor.currentTable()) continue;
@@ -89,6 +92,7 @@ void style_page(QTextDocument& document, app::ThemeMode theme) {
         }
         cursor.mergeBlockFormat(format);
     }
+    whole_page.endEditBlock();
 }
 
 }  // namespace
@@ -181,6 +185,8 @@ void ManualView::lay_out_page(const std::string& markdown, app::ThemeMode theme)
     m_shown_markdown = markdown;
     m_shown_theme = theme;
     QTextDocument& document = *m_page->document();
+    // The page is read-only: styling it need not be undoable.
+    document.setUndoRedoEnabled(false);
     document.setMarkdown(QString::fromStdString(markdown));
     style_page(document, theme);
     // A new page starts at its top, whatever the old one showed.

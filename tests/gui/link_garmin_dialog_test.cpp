@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "app/workout_selection.h"
+#include "fit_activity/selection_label.h"
+#include "gui/focus_order.h"
+#include "gui/garmin_dialogs.h"
+#include "qt_app.h"
+
+namespace {
+
+// The hint names the menu where the download really is.
+TEST(LinkGarminDialog, anEmptyCacheSaysWhereToDownload) {
+    testing_gui::qt_app();
+    app::App app{app::Platform::without_dialogs()};
+    model::Plan plan;
+    plan.m_workouts.emplace_back(model::Workout{});
+    app.set_loaded_plan(plan, std::nullopt);
+    gui::DialogView view = gui::link_garmin_activity_dialog(app, [](app::Message) {});
+    QStringList texts;
+    for (auto* label : view.widget->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("No downloaded activities in '.cached_workouts'. Use Tools > Download Garmin Activities first."))
+        << texts.join(" | ").toStdString();
+    delete view.widget;
+}
+
+// Choosing a workout in the link dialog adds the activity section, which
+// builds the dialog's content anew; the keyboard user must stay on the list
+// they just used and go on with Tab.
+TEST(LinkGarminDialog, aChoiceThatAddsASectionLeavesTheFocusOnTheSameField) {
+    testing_gui::qt_app();
+    app::App app{app::Platform::without_dialogs()};
+    model::Plan plan;
+    plan.m_workouts.emplace_back(model::Workout{});
+    app.set_loaded_plan(plan, std::nullopt);
+    fit_activity::FitActivitySummary run;
+    run.file_name = "101.fit";
+    run.sport = "running";
+    run.distance = 5000;
+    app.import_garmin.link.cached_activities = {run};
+
+    gui::DialogView view = gui::link_garmin_activity_dialog(app, [](app::Message) {});
+    view.widget->show();
+    view.widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.widget));
+    auto lists = view.widget->findChildren<QComboBox*>();
+    ASSERT_EQ(lists.size(), 1);
+    lists[0]->setFocus(Qt::TabFocusReason);
+
+    app.update(msg::LinkGarminWorkoutSelectionChanged{app::workout_selection_label(0, *app.plan.current->m_workouts[0])});
+    view.render(app);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->accessibleName(), "Workout");
+    EXPECT_NE(focused, lists[0]);
+
+    // Choosing the activity adds the import section in turn.
+    QCoreApplication::processEvents();
+    gui::move_focus(true);
+    ASSERT_EQ(QApplication::focusWidget()->accessibleName(), "Activity");
+    app.update(msg::LinkGarminActivitySelectionChanged{fit_activity::fit_selection_label(0, run)});
+    view.render(app);
+    focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->accessibleName(), "Activity");
+    delete view.widget;
+}
+
+}  // namespace
