@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "gui/modal_layer.h"
 
@@ -56,16 +57,32 @@ const QWidget* reachable_area(QWidget* window) {
     return window;
 }
 
+// Scrolls a list to the field's row, and sideways no further than it takes
+// to show the field whole.
+void bring_into_view(QAbstractItemView* view, QWidget* field) {
+    QScrollBar* sideways = view->horizontalScrollBar();
+    const int across = sideways->value();
+    const QPoint middle = field->mapTo(view->viewport(), QPoint(field->width() / 2, field->height() / 2));
+    const QModelIndex index = view->indexAt(middle);
+    // scrollTo also lines the list up with the row's left edge.
+    if (index.isValid()) view->scrollTo(index);
+    sideways->setValue(across);
+    const QRect at(field->mapTo(view->viewport(), QPoint(0, 0)), field->size());
+    const int width = view->viewport()->width();
+    if (at.left() < 0)
+        sideways->setValue(across + at.left());
+    else if (at.right() >= width)
+        sideways->setValue(across + std::min(at.left(), at.right() + 1 - width));
+}
+
 void bring_into_view(QWidget* field) {
-    for (QWidget* ancestor = field->parentWidget(); ancestor && !ancestor->isWindow();
-         ancestor = ancestor->parentWidget()) {
-        if (auto* view = qobject_cast<QAbstractItemView*>(ancestor)) {
-            const QPoint at = field->mapTo(view->viewport(), QPoint(0, field->height() / 2));
-            const QModelIndex index = view->indexAt(at);
-            if (index.isValid()) view->scrollTo(index);
-        } else if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
+    // Up to and including the window, which may itself be a scrolling list.
+    for (QWidget* ancestor = field->parentWidget(); ancestor;
+         ancestor = ancestor->isWindow() ? nullptr : ancestor->parentWidget()) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(ancestor))
+            bring_into_view(view, field);
+        else if (auto* area = qobject_cast<QScrollArea*>(ancestor))
             area->ensureWidgetVisible(field);
-        }
     }
 }
 

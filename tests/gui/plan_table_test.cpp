@@ -12,10 +12,12 @@
 #include <QToolButton>
 
 #include "app/app.h"
+#include "gui/focus_order.h"
 #include "gui/plan_table/activity_row.h"
 #include "gui/plan_table/header_rows.h"
 #include "gui/plan_table/plan_table_model.h"
 #include "gui/plan_table/plan_table_view.h"
+#include "gui/plan_table/row_widget.h"
 #include "gui/plan_table/workout_row.h"
 #include "qt_app.h"
 #include "support/plan_generator.h"
@@ -220,6 +222,54 @@ TEST_F(LongPlanTable, aWheelNotchScrollsThreeWholeRows) {
     QCoreApplication::processEvents();
     EXPECT_EQ(top_row(), before + 3);
     EXPECT_EQ(view.visualRect(view.model()->index(top_row(), 0)).top(), 0) << "a row cut at the top";
+}
+
+// The table row whose widget holds the keyboard focus, and where in that row
+// the focused field sits (rows are rebuilt as they scroll, so a field is
+// known by its place, not by its object).
+struct FocusPlace {
+    int row = -1;
+    QPoint at;
+    bool operator==(const FocusPlace&) const = default;
+};
+
+FocusPlace focus_place(const PlanTableView& view) {
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* up = focus; up; up = up->parentWidget())
+        if (auto* row = dynamic_cast<gui::plan_table::RowWidget*>(up))
+            return {view.indexAt(row->geometry().center()).row(), focus->mapTo(row, QPoint(0, 0))};
+    return {};
+}
+
+TEST_F(LongPlanTable, tabAndShiftTabWalkEveryRowPastThoseOnScreen) {
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const int rows_on_screen = view.indexAt(QPoint(1, view.viewport()->height() - 1)).row();
+    view.row_widget(0)->findChild<QToolButton*>()->setFocus(Qt::TabFocusReason);
+
+    std::vector<FocusPlace> forward{focus_place(view)};
+    ASSERT_EQ(forward.back().row, 0);
+    for (int step = 0; step < 150; ++step) {
+        gui::move_focus(true);
+        QCoreApplication::processEvents();
+        forward.push_back(focus_place(view));
+        const FocusPlace& place = forward.back();
+        ASSERT_GE(place.row, 0) << "the focus left the table at step " << step;
+        const FocusPlace& before = forward[forward.size() - 2];
+        // Every row has fields, so none may be skipped, and none gone back to.
+        ASSERT_TRUE(place.row == before.row || place.row == before.row + 1)
+            << "from row " << before.row << " to row " << place.row;
+        const QWidget* field = QApplication::focusWidget();
+        EXPECT_TRUE(view.viewport()->rect().contains(QRect(field->mapTo(view.viewport(), QPoint(0, 0)), field->size())))
+            << "a field of row " << place.row << " focused out of sight";
+    }
+    EXPECT_GT(forward.back().row, 2 * rows_on_screen) << "Tab did not go past the rows first on screen";
+
+    for (auto place = forward.rbegin() + 1; place != forward.rend(); ++place) {
+        gui::move_focus(false);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(focus_place(view), *place) << "Shift+Tab did not retrace Tab's steps at row " << place->row;
+    }
 }
 
 }  // namespace
