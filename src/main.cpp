@@ -12,6 +12,7 @@
 #include "app/args.h"
 #include "gui/qt_platform.h"
 #include "gui/runtime.h"
+#include "gui/tooltips.h"
 #include "util/logging.h"
 
 namespace {
@@ -58,6 +59,7 @@ int run_gui(int argc, char** argv, const app::Args& args) {
     qInstallMessageHandler(drop_toolkit_messages);
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    gui::install_tooltips();
     QFont font = QApplication::font();
     font.setPixelSize(16);
     QApplication::setFont(font);

@@ -11,6 +11,7 @@
 
 #include "gui/menubar.h"
 #include "gui/toolbar.h"
+#include "gui/tooltips.h"
 #include "qt_app.h"
 
 namespace {
@@ -146,3 +147,30 @@ TEST(Toolbar, disabledButtonStillShowsItsTooltip) {
 
 }  // namespace
 
+namespace {
+
+TEST(Tooltips, appearAfter300MsCentredAboveTheirWidget) {
+    testing_gui::qt_app();
+    static const bool installed = (gui::install_tooltips(), true);
+    (void)installed;
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
+    Recorder recorder;
+    gui::toolbar::Toolbar bar(recorder.dispatch());
+    bar.render(EnablingFacts{}, app::ThemeMode::Light);
+    bar.move(100, 200);
+    bar.show();
+    QToolButton* calculators = bar.button("Calculators");
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), calculators->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(calculators, &help);
+    EXPECT_EQ(QToolTip::text(), "Calculators");
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+    ASSERT_NE(tip, nullptr);
+    const QRect button(calculators->mapToGlobal(QPoint(0, 0)), calculators->size());
+    EXPECT_EQ(tip->geometry().bottom() + 1 + 6, button.top());
+    EXPECT_NEAR(tip->geometry().center().x(), button.center().x(), 1);
+    QToolTip::hideText();
+}
+
+}  // namespace
