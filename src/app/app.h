@@ -107,7 +107,6 @@ struct CompetitionsState {
     CompetitionDraft draft;
 };
 
-// Groups whose features have not landed yet; each grows with its feature.
 // Copying workouts from another plan file: the plan read from it, the
 // workouts ticked and where the copies go.
 struct ImportWorkoutState {
@@ -473,12 +472,6 @@ private:
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);
-    // Messages whose features have not landed yet change nothing. (Undo,
-    // Redo and KeyboardShortcut never get here: update() handles them.)
-    template <class M>
-    Task on(const M&) {
-        return {};
-    }
 
     Platform m_platform;
     JobId m_next_job_id = 1;

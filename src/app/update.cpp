@@ -1,4 +1,7 @@
 #include "app/app.h"
+
+#include <type_traits>
+
 #include "app/shortcut_translation.h"
 
 namespace app {
@@ -27,7 +30,16 @@ Task App::update(const Message& message) {
 }
 
 Task App::update_inner(const Message& message) {
-    return message.visit([this](const auto& m) { return on(m); });
+    return message.visit([this](const auto& m) -> Task {
+        using M = std::decay_t<decltype(m)>;
+        // update() handles these before they get here: they move the
+        // history rather than being recorded in it.
+        if constexpr (std::is_same_v<M, msg::Undo> || std::is_same_v<M, msg::Redo> ||
+                      std::is_same_v<M, msg::KeyboardShortcut>)
+            return {};
+        else
+            return on(m);
+    });
 }
 
 void App::undo() {
