@@ -50,8 +50,12 @@ void collect(const QWidget* parent, std::vector<QWidget*>& fields) {
 }
 
 // The part of the window the keyboard may reach: an open dialog's layer,
-// or else the whole window.
-const QWidget* reachable_area(QWidget* window) {
+// or else the whole window. The field that has the focus usually sits in the
+// layer already, which spares a search through every widget of the window.
+const QWidget* reachable_area(QWidget* from) {
+    for (QWidget* up = from; up; up = up->parentWidget())
+        if (auto* layer = qobject_cast<ModalLayer*>(up); layer && layer->isVisible()) return layer;
+    QWidget* window = from->window();
     for (ModalLayer* layer : window->findChildren<ModalLayer*>())
         if (layer->isVisible()) return layer;
     return window;
@@ -90,8 +94,7 @@ void bring_into_view(QWidget* field) {
 
 QWidget* next_in_reading_order(QWidget* from, bool forward) {
     if (!from) return nullptr;
-    QWidget* window = from->window();
-    const QWidget* area = reachable_area(window);
+    const QWidget* area = reachable_area(from);
     std::vector<QWidget*> fields;
     collect(area, fields);
     if (fields.empty()) return nullptr;

@@ -15,6 +15,34 @@ namespace {
 
 const QColor kDim(0, 0, 0, 191);  // black at 75 %
 
+bool is_user_input(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The widget an object belongs to: itself, or the widget that owns it (a
+// keyboard shortcut belongs to its parent widget).
+const QWidget* owning_widget(const QObject* object) {
+    while (object && !object->isWidgetType()) object = object->parent();
+    return static_cast<const QWidget*>(object);
+}
+
 }  // namespace
 
 ModalLayer::ModalLayer(QWidget* parent, QWidget* covered) : QWidget(parent), m_covered(covered) {
@@ -38,7 +66,7 @@ void ModalLayer::show_dialog(QWidget* dialog) {
     m_dialog = dialog;
     if (!dialog) {
         hide();
-        m_covered->setEnabled(true);
+        qApp->removeEventFilter(this);
         // Back where the user was before the dialog opened.
         if (m_return_focus && m_return_focus->isVisible() && m_return_focus->isEnabled())
             m_return_focus->setFocus(Qt::OtherFocusReason);
@@ -54,9 +82,11 @@ void ModalLayer::show_dialog(QWidget* dialog) {
     raise();
     if (!isVisible()) {
         m_return_focus = QApplication::focusWidget();
-        // Everything beneath is out of reach, the keyboard included:
-        // typing must not land in a field the layer covers.
-        m_covered->setEnabled(false);
+        // Everything beneath is out of reach, the keyboard included: typing
+        // must not land in a field the layer covers. Input meant for it is
+        // dropped on the way, which costs nothing while no dialog is open;
+        // disabling the covered widgets instead would restyle every one.
+        qApp->installEventFilter(this);
     }
     show();
     focus_first_field();
@@ -77,6 +107,10 @@ void ModalLayer::focus_first_field() {
 
 bool ModalLayer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (is_user_input(event->type()) && isVisible()) {
+        const QWidget* target = owning_widget(watched);
+        if (target && (target == m_covered || m_covered->isAncestorOf(target))) return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -130,7 +130,6 @@ TEST_F(MainWindow, dialogLayerTakesEveryClickScrollAndKeyBeneathIt) {
     QWidget* hit = window->childAt(over_name);
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit == layer || layer->isAncestorOf(hit)) << "the layer must be what the pointer hits";
-    EXPECT_FALSE(view->base()->isEnabled());
 
     // A click and a scroll on the dimmed area change nothing.
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, over_name));
@@ -141,10 +140,16 @@ TEST_F(MainWindow, dialogLayerTakesEveryClickScrollAndKeyBeneathIt) {
     EXPECT_EQ(runtime->app().dialog.modal, app::Modal::Notice);
     EXPECT_FALSE(name->hasFocus());
 
-    // Keys typed meanwhile do not reach the covered field.
+    // Keys typed meanwhile do not reach the covered field, nor open a menu.
     QTest::keyClicks(name, "zz");
     settle();
     EXPECT_EQ(runtime->app().plan.current->m_name, "Spring");
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::NoModifier}, std::pair{Qt::Key_F, Qt::AltModifier}}) {
+        QTest::keyClick(window, key, modifiers);
+        settle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened under the dialog";
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
 
     // The notice's own Close button still works.
     QPushButton* close = layer->findChild<QPushButton*>();
@@ -153,7 +158,13 @@ TEST_F(MainWindow, dialogLayerTakesEveryClickScrollAndKeyBeneathIt) {
     settle();
     EXPECT_FALSE(runtime->app().dialog.modal);
     EXPECT_FALSE(layer->isVisible());
-    EXPECT_TRUE(view->base()->isEnabled());
+    QTest::keyClicks(name, "!");
+    settle();
+    EXPECT_EQ(runtime->app().plan.current->m_name, "Spring!") << "the field stays shut after the dialog";
+    QTest::keyClick(window, Qt::Key_F10);
+    settle();
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "F10 opens the first menu once the dialog is closed";
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 TEST_F(MainWindow, aNoticeWrapsALongPathAndShowsAllOfIt) {
