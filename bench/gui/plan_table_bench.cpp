@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QScrollBar>
 
 #include "app/app.h"
 #include "offscreen_qt.h"
@@ -51,6 +52,32 @@ BENCHMARK(keystroke_in_workout_notes)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Dragging the scroll bar over a long plan: each step moves the bar by a
+// small amount, as a pointer drag does, and the table brings the rows that
+// came into view their widgets and paints them.
+void dragging_the_scroll_bar(benchmark::State& state) {
+    bench_gui::start_offscreen_qt();
+    app::App app{app::Platform::without_dialogs()};
+    app.set_loaded_plan(support::make_large_plan(2000, 4), "bench.json");
+    gui::plan_table::PlanTableView view([](app::Message) {});
+    view.resize(1180, 560);
+    view.show();
+    view.render(app);
+    QApplication::processEvents();
+    QScrollBar* bar = view.verticalScrollBar();
+    // About what one pixel of pointer travel covers on a bar this long.
+    const int step = std::max(1, bar->maximum() / view.viewport()->height());
+    int direction = 1;
+    for (auto _ : state) {
+        if (bar->value() + direction * step > bar->maximum() || bar->value() + direction * step < 0)
+            direction = -direction;
+        bar->setValue(bar->value() + direction * step);
+        view.viewport()->repaint();
+    }
+    state.SetLabel("2000 workouts, " + std::to_string(step) + " rows a step");
+}
+BENCHMARK(dragging_the_scroll_bar)->Unit(benchmark::kMillisecond);
 
 // Heap held by 100 undo steps, each an edit of another workout, against the
 // heap of the plan itself.

@@ -272,4 +272,30 @@ TEST_F(LongPlanTable, tabAndShiftTabWalkEveryRowPastThoseOnScreen) {
     }
 }
 
+// Row widgets are reused for the rows that scroll in; each must show its
+// own row, not what the row it last showed held.
+TEST_F(LongPlanTable, rowsScrolledBackIntoViewShowTheirOwnValues) {
+    QScrollBar* bar = view.verticalScrollBar();
+    for (const int value : {bar->maximum() / 2, bar->maximum() / 2 + 7, 3}) {
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+    }
+    int checked = 0;
+    for (int row = 0; row < view.rows().size(); ++row) {
+        const app::PlanTableRow& shown = view.rows().row_at(row);
+        const model::Workout& workout = *app.plan.current->m_workouts[shown.workout];
+        if (auto* workout_row = dynamic_cast<WorkoutRow*>(view.row_widget(row))) {
+            EXPECT_EQ(workout_row->notes_field()->text().toStdString(), workout.m_notes) << "row " << row;
+            ++checked;
+        } else if (auto* activity_row = dynamic_cast<ActivityRow*>(view.row_widget(row))) {
+            const model::Activity& activity = workout.m_activities[shown.activity];
+            EXPECT_EQ(activity_row->distance_field()->text().toStdString(), std::to_string(activity.m_distance_covered))
+                << "row " << row;
+            EXPECT_EQ(activity_row->toolTip().isEmpty(), activity.m_notes.empty()) << "row " << row;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10);
+}
+
 }  // namespace

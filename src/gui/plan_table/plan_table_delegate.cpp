@@ -6,12 +6,36 @@
 #include "gui/plan_table/row_widget.h"
 
 namespace gui::plan_table {
+namespace {
+
+// Spare widgets kept per kind of row: more than a screenful, which is what
+// one step of a fast scroll replaces.
+constexpr std::size_t kSparePerKind = 64;
+
+}  // namespace
 
 PlanTableDelegate::PlanTableDelegate(const PlanTableModel& model, Dispatch dispatch, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_dispatch(std::move(dispatch)) {}
 
 QWidget* PlanTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-    return make_row_widget(m_model.row_at(index.row()), m_dispatch, parent);
+    const app::PlanTableRow& row = m_model.row_at(index.row());
+    auto& spare = m_spare[row.kind];
+    while (!spare.empty()) {
+        const QPointer<RowWidget> widget = spare.back();
+        spare.pop_back();
+        if (!widget || widget->parentWidget() != parent) continue;
+        widget->render(row);
+        return widget;
+    }
+    return make_row_widget(row, m_dispatch, parent);
+}
+
+// The view has hidden the widget already.
+void PlanTableDelegate::destroyEditor(QWidget* editor, const QModelIndex&) const {
+    auto* widget = static_cast<RowWidget*>(editor);
+    auto& spare = m_spare[widget->kind()];
+    if (spare.size() < kSparePerKind) spare.emplace_back(widget);
+    else widget->deleteLater();
 }
 
 void PlanTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

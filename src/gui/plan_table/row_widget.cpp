@@ -18,6 +18,7 @@ RowWidget* make_row_widget(const app::PlanTableRow& row, const Dispatch& dispatc
         case app::TableRowKind::Workout: widget = new WorkoutRow(dispatch, parent); break;
         case app::TableRowKind::Activity: widget = new ActivityRow(dispatch, parent); break;
     }
+    widget->m_kind = row.kind;
     widget->render(row);
     return widget;
 }

@@ -17,6 +17,12 @@ class RowWidget : public QWidget {
 public:
     using QWidget::QWidget;
     virtual void render(const app::PlanTableRow& row) = 0;
+    // The kind of row the widget can show.
+    app::TableRowKind kind() const { return m_kind; }
+
+private:
+    friend RowWidget* make_row_widget(const app::PlanTableRow& row, const Dispatch& dispatch, QWidget* parent);
+    app::TableRowKind m_kind = app::TableRowKind::NoWorkouts;
 };
 
 RowWidget* make_row_widget(const app::PlanTableRow& row, const Dispatch& dispatch, QWidget* parent);
