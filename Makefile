@@ -29,6 +29,8 @@ test: deps
 bench: build
 	$(RELEASE_DIR)/bench/pacewright_bench
 	@if [ -x $(RELEASE_DIR)/bench/pacewright_gui_bench ]; then QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/pacewright_gui_bench; fi
+	@if [ -x $(RELEASE_DIR)/bench/bare_qt_window ]; then \
+		bench/gui/cold_start.sh $(RELEASE_DIR)/pacewright $(RELEASE_DIR)/bench/bare_qt_window examples/marathon-16-weeks.json; fi
 
 fuzz: deps
 	CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPACEWRIGHT_FUZZ=ON \
