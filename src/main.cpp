@@ -13,6 +13,7 @@
 #include "gui/qt_platform.h"
 #include "gui/runtime.h"
 #include "gui/tooltips.h"
+#include "util/heap.h"
 #include "util/logging.h"
 
 namespace {
@@ -73,6 +74,7 @@ int run_gui(int argc, char** argv, const app::Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    util::keep_freed_memory_for_reuse();
     if (!util::install_split_logger(util::log_config_from_environment())) {
         std::fprintf(stderr, "Failed to initialize logger\n");
         return 1;

@@ -110,10 +110,18 @@ std::int64_t non_negative_whole_seconds(util::Duration duration) {
     return std::max<std::int64_t>(duration.whole_seconds(), 0);
 }
 
-std::string minutes_and_seconds(std::int64_t seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+// `seconds` is never negative here.
+util::ShortText minutes_and_seconds(std::int64_t seconds) {
+    util::ShortText text;
+    text.append_number(static_cast<std::uint64_t>(seconds / 60), 2).append(":");
+    text.append_number(static_cast<std::uint64_t>(seconds % 60), 2);
+    return text;
+}
 
-std::string hours_minutes_and_seconds(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+util::ShortText hours_minutes_and_seconds(std::int64_t seconds) {
+    util::ShortText text;
+    text.append_number(static_cast<std::uint64_t>(seconds / 3600), 2).append(":");
+    return text.append(minutes_and_seconds(seconds % 3600).view());
 }
 
 }  // namespace
@@ -190,10 +198,12 @@ util::Duration parse_pace_to_duration(std::string_view text) { return lenient_cl
 
 std::string format_duration(util::Duration duration) {
     const std::int64_t seconds = non_negative_whole_seconds(duration);
-    return seconds <= kOneHour ? minutes_and_seconds(seconds) : hours_minutes_and_seconds(seconds);
+    return (seconds <= kOneHour ? minutes_and_seconds(seconds) : hours_minutes_and_seconds(seconds)).str();
 }
 
-std::string format_clock_text(util::Duration duration) {
+std::string format_clock_text(util::Duration duration) { return clock_text(duration).str(); }
+
+util::ShortText clock_text(util::Duration duration) {
     const std::int64_t seconds = non_negative_whole_seconds(duration);
     return seconds < kOneHour ? minutes_and_seconds(seconds) : hours_minutes_and_seconds(seconds);
 }

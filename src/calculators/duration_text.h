@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "util/duration.h"
+#include "util/short_text.h"
 
 // Every text form of durations, paces, velocities and decimal numbers the
 // program reads or writes.
@@ -67,5 +68,7 @@ std::string format_duration(util::Duration duration);
 // The clock text of summaries and validation lines: "MM:SS" below one hour,
 // "HH:MM:SS" from one hour on (one hour is "01:00:00"); negative as zero.
 std::string format_clock_text(util::Duration duration);
+// The same text without a heap allocation.
+util::ShortText clock_text(util::Duration duration);
 
 }  // namespace calculators

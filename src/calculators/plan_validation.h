@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,13 @@
 // the validation report; the report is rebuilt from the plan and the settings
 // on every redraw and keeps nothing between calls.
 namespace calculators {
+
+// How a failure joins the offenders it names: items of a few words
+// ("Period 1 Block 2 Run workout on …") by kItemSeparator, bare block or
+// period names by kShortItemSeparator. A view may put each item of a long
+// list on its own line by breaking after each kItemSeparator.
+inline constexpr std::string_view kItemSeparator = "; ";
+inline constexpr std::string_view kShortItemSeparator = ", ";
 
 struct PlanValidationCheck {
     // The rule, with its thresholds filled in.

@@ -9,7 +9,6 @@
 
 namespace calculators {
 
-using validation::failed;
 using validation::OffenderList;
 using validation::passed;
 using validation::testable_plan;
@@ -29,18 +28,17 @@ PlanValidationCheck taper_next_to_competition(const model::Plan* plan, std::uint
         return passed(std::move(check), "The plan has no competitions, so this check is not applicable.");
 
     // A competition outside every block has no neighbours and is not judged.
-    OffenderList offenders("; ");
+    OffenderList offenders(fmt::format("Missing taper block {} competition in: ", before ? "before" : "after"), kItemSeparator);
     for (const CompetitionNeighbors& record : competition_block_neighbors(*plan, days_in_block)) {
         const std::optional<BlockKey> neighbour = before ? record.previous : record.next;
         if (!neighbour || block_status(*plan, *neighbour) == model::BlockStatus::Taper) continue;
-        offenders.add("{} (Period {} Block {} is not a taper block)", plan->m_competitions[record.competition_index].m_name,
+        offenders.add(FMT_COMPILE("{} (Period {} Block {} is not a taper block)"), plan->m_competitions[record.competition_index].m_name,
                       neighbour->period, neighbour->block);
     }
     if (offenders.empty())
         return passed(std::move(check), before ? "Every competition is preceded by a taper block."
                                                : "Every competition is followed by a taper block.");
-    return failed(std::move(check), fmt::format("Missing taper block {} competition in: {}.",
-                                                before ? "before" : "after", offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 }  // namespace
@@ -61,18 +59,18 @@ PlanValidationCheck workout_dates_within_blocks(const model::Plan* plan, std::ui
     if (plan == nullptr) return check;
 
     const auto spans = compute_block_spans(compute_block_start_dates(*plan, days_in_block), plan->m_end);
-    OffenderList offenders("; ");
+    OffenderList offenders("Workout dates outside their block's span: ", kItemSeparator);
     for (const auto& workout : plan->m_workouts) {
         if (!workout->m_planned_date) continue;
         const BlockSpan& span = spans.at(block_key(*workout));
         if (span.contains(*workout->m_planned_date)) continue;
-        offenders.add("Period {} Block {} {} workout on {} (block spans {} to {})", workout->m_period_number,
-                      workout->m_block_number, model::display_text(workout->m_type),
-                      util::format_iso_date(*workout->m_planned_date), util::format_iso_date(span.first),
-                      util::format_iso_date(span.last));
+        offenders.add(FMT_COMPILE("Period {} Block {} {} workout on {} (block spans {} to {})"),
+                      workout->m_period_number, workout->m_block_number, model::display_text(workout->m_type),
+                      util::iso_date_text(*workout->m_planned_date).view(), util::iso_date_text(span.first).view(),
+                      util::iso_date_text(span.last).view());
     }
     if (offenders.empty()) return passed(std::move(check), "Every workout's date falls within its own block's span.");
-    return failed(std::move(check), fmt::format("Workout dates outside their block's span: {}.", offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 }  // namespace validation

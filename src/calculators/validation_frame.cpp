@@ -27,8 +27,9 @@ PlanValidationCheck passed(PlanValidationCheck check, std::string detail) {
     return check;
 }
 
-PlanValidationCheck failed(PlanValidationCheck check, std::string detail) {
-    check.detail = std::move(detail);
+PlanValidationCheck OffenderList::fail(PlanValidationCheck check) && {
+    m_text.push_back('.');
+    check.detail = std::move(m_text);
     check.passed = false;
     return check;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "calculators/plan_validation.h"
@@ -29,24 +32,37 @@ const model::Plan* testable_plan(PlanValidationCheck& check, const model::Plan* 
                                  std::string_view no_workouts_detail);
 
 PlanValidationCheck passed(PlanValidationCheck check, std::string detail);
-PlanValidationCheck failed(PlanValidationCheck check, std::string detail);
 
-// The offenders of one rule, joined by the rule's separator as they come.
+// The failure text of one rule: its lead, the offenders joined by the
+// rule's separator as they come, a full stop. All of it is written into one
+// string, since a large plan can have thousands of offenders: no string per
+// offender, no copy of the whole at the end. A rule that can name thousands
+// reserves room for them all (`room`, in bytes) up front: growing step by
+// step would copy the text over and over into memory fresh each time, which
+// costs more than writing it. Room that is reserved but never written stays
+// untouched and costs no memory.
 class OffenderList {
 public:
-    explicit OffenderList(std::string_view separator) : m_separator(separator) {}
-
-    template <class... Args>
-    void add(fmt::format_string<Args...> format, Args&&... args) {
-        if (m_buffer.size() != 0) m_buffer.append(m_separator);
-        fmt::format_to(fmt::appender(m_buffer), format, std::forward<Args>(args)...);
+    OffenderList(std::string lead, std::string_view separator, std::size_t room = 0)
+        : m_text(std::move(lead)), m_separator(separator) {
+        m_text.reserve(m_text.size() + room + 1);
     }
-    bool empty() const { return m_buffer.size() == 0; }
-    std::string_view text() const { return {m_buffer.data(), m_buffer.size()}; }
+
+    // `format` is best a FMT_COMPILE format: offenders come by the thousand.
+    template <class Format, class... Args>
+    void add(const Format& format, const Args&... args) {
+        if (m_count++ != 0) m_text.append(m_separator);
+        fmt::format_to(std::back_inserter(m_text), format, args...);
+    }
+    bool empty() const { return m_count == 0; }
+
+    // The rule's failure with this text; the list is spent.
+    PlanValidationCheck fail(PlanValidationCheck check) &&;
 
 private:
+    std::string m_text;
     std::string_view m_separator;
-    fmt::memory_buffer m_buffer;
+    std::size_t m_count = 0;
 };
 
 }  // namespace calculators::validation

@@ -12,7 +12,6 @@
 
 namespace calculators {
 
-using validation::failed;
 using validation::OffenderList;
 using validation::passed;
 using validation::testable_plan;
@@ -54,17 +53,17 @@ PlanValidationCheck block_count_per_period(const model::Plan* plan, const model:
     if (plan == nullptr) return check;
 
     const std::vector<BlockKey> keys = block_sequence(*plan);
-    OffenderList offenders("; ");
+    OffenderList offenders(
+        fmt::format("Expected {}-{} blocks per period. ", rule.m_min_blocks, rule.m_max_blocks), kItemSeparator);
     std::size_t periods = 0;
     for_each_period(keys, [&](std::uint32_t period, std::span<const BlockKey> blocks) {
         ++periods;
         if (blocks.size() < rule.m_min_blocks || blocks.size() > rule.m_max_blocks)
-            offenders.add("Period {} has {} block(s)", period, blocks.size());
+            offenders.add(FMT_COMPILE("Period {} has {} block(s)"), period, blocks.size());
     });
     if (offenders.empty())
         return passed(std::move(check), fmt::format("All {} period(s) are within the allowed block range.", periods));
-    return failed(std::move(check), fmt::format("Expected {}-{} blocks per period. {}.", rule.m_min_blocks,
-                                                rule.m_max_blocks, offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 }  // namespace validation
@@ -97,18 +96,18 @@ PlanValidationCheck validate_block_volume_increments(const model::Plan* plan, fl
         std::uint64_t& volume = volumes[block_key(*workout)];
         volume = saturating_add(volume, planned_distance(*workout));
     }
-    OffenderList offenders(", ");
+    OffenderList offenders(fmt::format("Volume increases exceed {}% in: ", percent), kShortItemSeparator);
     std::vector<std::pair<std::uint32_t, std::uint64_t>> period_volumes;
     for (auto it = volumes.begin(); it != volumes.end();) {
         const std::uint32_t period = it->first.period;
         period_volumes.clear();
         for (; it != volumes.end() && it->first.period == period; ++it)
             period_volumes.emplace_back(it->first.block, it->second);
-        if (check_block_volume_increment(period_volumes, fraction)) offenders.add("Period {}", period);
+        if (check_block_volume_increment(period_volumes, fraction)) offenders.add(FMT_COMPILE("Period {}"), period);
     }
     if (offenders.empty())
         return passed(std::move(check), "All periods keep block-to-block volume increases within range.");
-    return failed(std::move(check), fmt::format("Volume increases exceed {}% in: {}.", percent, offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 PlanValidationCheck validate_deload_block_per_period(const model::Plan* plan) {
@@ -122,12 +121,12 @@ PlanValidationCheck validate_deload_block_per_period(const model::Plan* plan) {
         return found != statuses.end() && found->second == model::BlockStatus::Deload;
     };
     const std::vector<BlockKey> keys = block_sequence(*plan);
-    OffenderList offenders(", ");
+    OffenderList offenders("No deload block found in: ", kShortItemSeparator);
     for_each_period(keys, [&](std::uint32_t period, std::span<const BlockKey> blocks) {
-        if (std::none_of(blocks.begin(), blocks.end(), is_deload)) offenders.add("Period {}", period);
+        if (std::none_of(blocks.begin(), blocks.end(), is_deload)) offenders.add(FMT_COMPILE("Period {}"), period);
     });
     if (offenders.empty()) return passed(std::move(check), "All periods contain at least one deload block.");
-    return failed(std::move(check), fmt::format("No deload block found in: {}.", offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 }  // namespace calculators

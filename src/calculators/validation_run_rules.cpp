@@ -10,7 +10,6 @@
 
 namespace calculators {
 
-using validation::failed;
 using validation::OffenderList;
 using validation::passed;
 using validation::shown_percent;
@@ -49,7 +48,7 @@ PlanValidationCheck longest_run_share(const model::Plan* plan, const model::Long
     plan = testable_plan(check, plan, "The plan has no workouts, so run distribution cannot be validated.");
     if (plan == nullptr) return check;
 
-    OffenderList offenders(", ");
+    OffenderList offenders(fmt::format("Longest run exceeds {}% of block run distance in: ", percent), kShortItemSeparator);
     for (const auto& [key, runs] : group_run_workouts_by_block(plan->m_workouts)) {
         if (runs.size() < rule.m_min_runs) continue;
         std::uint64_t total = 0;
@@ -60,15 +59,14 @@ PlanValidationCheck longest_run_share(const model::Plan* plan, const model::Long
             longest = std::max(longest, distance);
         }
         if (total != 0 && share_exceeds(longest, total, fraction))
-            offenders.add("Period {} Block {}", key.period, key.block);
+            offenders.add(FMT_COMPILE("Period {} Block {}"), key.period, key.block);
     }
     if (offenders.empty())
         return passed(std::move(check),
                       fmt::format("All qualifying blocks ({}+ runs) keep their longest run within {}% of block run "
                                   "distance.",
                                   rule.m_min_runs, percent));
-    return failed(std::move(check), fmt::format("Longest run exceeds {}% of block run distance in: {}.", percent,
-                                                offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 PlanValidationCheck short_repeated_run_cap(const model::Plan* plan, const model::ShortRepeatedRunCapConfig& rule) {
@@ -77,18 +75,17 @@ PlanValidationCheck short_repeated_run_cap(const model::Plan* plan, const model:
     plan = testable_plan(check, plan, "The plan has no workouts, so repeated short runs cannot be validated.");
     if (plan == nullptr) return check;
 
-    OffenderList offenders("; ");
+    OffenderList offenders(fmt::format("Repeated short runs exceed {} reps in: ", rule.m_max_reps), kItemSeparator);
     for (const auto& workout : plan->m_workouts) {
         if (workout->m_type != model::WorkoutType::Run) continue;
         for (const auto& activity : workout->m_activities)
             if (activity.m_num_reps >= 2 && activity.m_distance < rule.m_max_distance &&
                 activity.m_num_reps > rule.m_max_reps)
-                offenders.add("Period {} Block {}: {}m x {} reps", workout->m_period_number, workout->m_block_number,
+                offenders.add(FMT_COMPILE("Period {} Block {}: {}m x {} reps"), workout->m_period_number, workout->m_block_number,
                               activity.m_distance, activity.m_num_reps);
     }
     if (offenders.empty()) return passed(std::move(check), "No repeated short runs exceed the rep cap.");
-    return failed(std::move(check),
-                  fmt::format("Repeated short runs exceed {} reps in: {}.", rule.m_max_reps, offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 }  // namespace validation
@@ -104,7 +101,8 @@ PlanValidationCheck validate_intensity_run_share(const model::Plan* plan, model:
     if (plan == nullptr) return check;
 
     // Warm-up and cool-down distance belongs to the block's total too.
-    OffenderList offenders(", ");
+    OffenderList offenders(
+        fmt::format("{} distance exceeds {}% of block run distance in: ", label.title, percent), kShortItemSeparator);
     for (const auto& [key, runs] : group_run_workouts_by_block(plan->m_workouts)) {
         if (runs.size() < min_runs) continue;
         std::uint64_t total = 0;
@@ -116,14 +114,13 @@ PlanValidationCheck validate_intensity_run_share(const model::Plan* plan, model:
                 if (activity.m_intensity == intensity) intense = saturating_add(intense, distance);
             }
         if (total != 0 && share_exceeds(intense, total, fraction))
-            offenders.add("Period {} Block {}", key.period, key.block);
+            offenders.add(FMT_COMPILE("Period {} Block {}"), key.period, key.block);
     }
     if (offenders.empty())
         return passed(std::move(check),
                       fmt::format("All qualifying blocks ({}+ runs) keep {} distance within {}% of block run distance.",
                                   min_runs, label.lower_case, percent));
-    return failed(std::move(check), fmt::format("{} distance exceeds {}% of block run distance in: {}.", label.title,
-                                                percent, offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 }  // namespace calculators

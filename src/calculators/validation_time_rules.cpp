@@ -8,7 +8,6 @@
 
 namespace calculators {
 
-using validation::failed;
 using validation::OffenderList;
 using validation::passed;
 using validation::testable_plan;
@@ -42,13 +41,24 @@ struct TimeRuleTexts {
     const char* pass;
 };
 
+util::ShortText shown_date(const model::Workout& workout) {
+    if (!workout.m_planned_date) return util::ShortText().append("unscheduled");
+    return util::iso_date_text(*workout.m_planned_date);
+}
+
+// An offender is about a hundred characters; room for this many per
+// activity holds the list of a plan where every activity is off.
+constexpr std::size_t kTypicalOffenderSize = 128;
+
 PlanValidationCheck activity_times(const model::Plan* plan, const TimeRuleTexts& texts,
                                    TimedDistance (*values_of)(const model::Activity&)) {
     PlanValidationCheck check = untested(texts.title);
     plan = testable_plan(check, plan, texts.no_workouts);
     if (plan == nullptr) return check;
 
-    OffenderList offenders("; ");
+    std::size_t activities = 0;
+    for (const auto& workout : plan->m_workouts) activities += workout->m_activities.size();
+    OffenderList offenders(fmt::format("{}: ", texts.failure_lead), kItemSeparator, activities * kTypicalOffenderSize);
     for (const auto& workout : plan->m_workouts)
         for (const auto& activity : workout->m_activities) {
             const TimedDistance values = values_of(activity);
@@ -58,15 +68,14 @@ PlanValidationCheck activity_times(const model::Plan* plan, const TimeRuleTexts&
                 continue;
             const std::int64_t implied = implied_seconds(values.reps, values.distance, values.pace);
             if (values.duration.whole_seconds() == implied && values.duration.nanos() == 0) continue;
-            offenders.add("Period {} Block {} {} workout {} {}: {} {} but {} reps x {}m @ {} implies {}",
+            offenders.add(FMT_COMPILE("Period {} Block {} {} workout {} {}: {} {} but {} reps x {}m @ {} implies {}"),
                           workout->m_period_number, workout->m_block_number, model::display_text(workout->m_type),
-                          workout->m_planned_date ? util::format_iso_date(*workout->m_planned_date) : "unscheduled",
-                          model::display_text(activity.m_part), texts.which, format_clock_text(values.duration),
-                          values.reps, values.distance, format_clock_text(values.pace),
-                          format_clock_text(util::Duration::from_seconds(implied)));
+                          shown_date(*workout).view(), model::display_text(activity.m_part), texts.which,
+                          clock_text(values.duration).view(), values.reps, values.distance,
+                          clock_text(values.pace).view(), clock_text(util::Duration::from_seconds(implied)).view());
         }
     if (offenders.empty()) return passed(std::move(check), texts.pass);
-    return failed(std::move(check), fmt::format("{}: {}.", texts.failure_lead, offenders.text()));
+    return std::move(offenders).fail(std::move(check));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <clocale>
-#include <cstdio>
 #include <ctime>
 
 #include <locale.h>
@@ -22,11 +21,12 @@ bool parse_fixed_digits(std::string_view text, int& out) {
 
 // At least four digits, so that every date sorts and reads alike; a year
 // beyond four digits or below zero carries a sign, as ISO 8601 writes it.
-std::string year_text(int year) {
-    char buffer[16];
-    const char* sign = year < 0 ? "-" : (year > 9999 ? "+" : "");
-    std::snprintf(buffer, sizeof buffer, "%s%04d", sign, year < 0 ? -year : year);
-    return buffer;
+std::string_view year_sign(int year) { return year < 0 ? "-" : (year > 9999 ? "+" : ""); }
+
+ShortText year_text(int year) {
+    ShortText text;
+    text.append(year_sign(year)).append_number(static_cast<std::uint64_t>(year < 0 ? -year : year), 4);
+    return text;
 }
 
 // The pattern with every %Y replaced by the year's text: strftime writes
@@ -35,7 +35,7 @@ std::string with_year(const char* pattern, int year) {
     std::string out;
     for (const char* c = pattern; *c != '\0'; ++c) {
         if (c[0] == '%' && c[1] == 'Y') {
-            out += year_text(year);
+            out += year_text(year).view();
             ++c;
         } else {
             out += *c;
@@ -124,11 +124,13 @@ unsigned days_in_month(Date date) {
     return static_cast<unsigned>(std::chrono::year_month_day_last{date.year(), std::chrono::month_day_last{date.month()}}.day());
 }
 
-std::string format_iso_date(Date date) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "-%02u-%02u", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()));
-    return year_text(static_cast<int>(date.year())) + buffer;
+std::string format_iso_date(Date date) { return iso_date_text(date).str(); }
+
+ShortText iso_date_text(Date date) {
+    ShortText text = year_text(static_cast<int>(date.year()));
+    text.append("-").append_number(static_cast<unsigned>(date.month()), 2);
+    text.append("-").append_number(static_cast<unsigned>(date.day()), 2);
+    return text;
 }
 
 std::int64_t to_day_number(Date date) { return std::chrono::sys_days{date}.time_since_epoch().count(); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/short_text.h"
+
 namespace util {
 
 // A calendar day without time of day or time zone.
@@ -16,6 +18,8 @@ using Date = std::chrono::year_month_day;
 // do not exist, such as 2025-02-30.
 std::optional<Date> parse_iso_date(std::string_view text);
 std::string format_iso_date(Date date);
+// The same text without a heap allocation.
+ShortText iso_date_text(Date date);
 
 std::int64_t to_day_number(Date date);  // days since 1970-01-01
 // Adds days, or nothing when the result leaves the supported calendar range.

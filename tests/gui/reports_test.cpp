@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "app/app.h"
+#include "calculators/plan_validation.h"
 #include "gui/main_view.h"
 #include "gui/modal_layer.h"
 #include "gui/plan_table/plan_table_model.h"
@@ -133,6 +135,37 @@ TEST_F(ReportDialog, validationShowsEachRuleAsACardAndFollowsTheSettings) {
     EXPECT_EQ(label_texts(view.widget),
               (QStringList{"Validate Plan", "All checks are disabled. Enable at least one check in Settings to see "
                                             "validation results here."}));
+}
+
+TEST_F(ReportDialog, validationShowsALongListItsFirstLinesAndAllOnRequest) {
+    std::vector<model::Workout> workouts;
+    for (std::uint32_t i = 0; i < 40; ++i) {
+        auto w = workout(1, 1);
+        w.m_activities = {activity(100 + i)};
+        w.m_activities[0].m_target_pace = util::Duration::from_seconds(300);
+        workouts.push_back(std::move(w));
+    }
+    app.set_loaded_plan(plan_of(std::move(workouts)), std::nullopt);
+    std::string mismatches;
+    for (const auto& check : calculators::build_plan_validation_checks(&*app.plan.current, app.settings.active))
+        if (check.title == "Planned activity duration matches reps x distance x pace") mismatches = check.detail;
+    ASSERT_GT(mismatches.size(), 3000u);
+    QString one_item_a_line = QString::fromStdString(mismatches);
+    one_item_a_line.replace("; ", ";\n");
+
+    open(gui::plan_validation_dialog);
+    const auto lists = view.widget->findChildren<QPlainTextEdit*>();
+    ASSERT_EQ(lists.size(), 1);
+    QPlainTextEdit* list = lists.front();
+    EXPECT_EQ(list->toPlainText(), one_item_a_line.section('\n', 0, 9));
+    QPushButton* more = nullptr;
+    for (auto* button : view.widget->findChildren<QPushButton*>())
+        if (button->text() == "… and 30 more") more = button;
+    ASSERT_NE(more, nullptr);
+
+    more->click();
+    EXPECT_EQ(list->toPlainText(), one_item_a_line);
+    EXPECT_FALSE(more->isVisibleTo(view.widget));
 }
 
 TEST_F(ReportDialog, summaryShowsThreeTablesOrTheirEmptyText) {

@@ -9,26 +9,19 @@
 #include "gui/form_widgets.h"
 #include "gui/layout.h"
 #include "gui/render_helpers.h"
+#include "gui/reports/check_detail.h"
 #include "gui/reports/rebuilt_view.h"
 #include "gui/reports/reports.h"
 
 namespace gui {
 namespace {
 
-QLabel* text_of_size(const QString& text, int pixels) {
-    QLabel* label = layout::plain_text(text);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
-}
-
 // One rule: its verdict and title on a line, the outcome beneath.
 QWidget* check_card(const calculators::PlanValidationCheck& check) {
-    QLabel* verdict = check.passed ? text_of_size(QStringLiteral("PASS"), 14) : layout::error_text(QStringLiteral("FAIL"));
+    QLabel* verdict =
+        check.passed ? reports::sized_text(QStringLiteral("PASS"), 14) : layout::error_text(QStringLiteral("FAIL"));
     verdict->setWordWrap(false);
-    QLabel* title = text_of_size(qt_text(check.title), 16);
+    QLabel* title = reports::sized_text(qt_text(check.title), 16);
     auto* heading = new QWidget;
     auto* heading_row = new QHBoxLayout(heading);
     heading_row->setContentsMargins(0, 0, 0, 0);
@@ -42,10 +35,10 @@ QWidget* check_card(const calculators::PlanValidationCheck& check) {
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
     column->addWidget(heading);
-    column->addWidget(text_of_size(qt_text(check.detail), 14));
+    column->addWidget(reports::check_detail(check.detail));
     // Screen readers announce the whole card in one go.
     card->setAccessibleName(QStringLiteral("%1: %2").arg(check.passed ? "PASS" : "FAIL", qt_text(check.title)));
-    card->setAccessibleDescription(qt_text(check.detail));
+    card->setAccessibleDescription(reports::check_detail_description(check.detail));
     return card;
 }
 
