@@ -9,6 +9,7 @@
 #include <bitset>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,6 +123,8 @@ Status read(Cursor& cursor, Value value, std::optional<T>& out) {
     return {};
 }
 
+inline constexpr std::size_t kFirstListRoom = 4;
+
 template <class T>
 Status read(Cursor& cursor, Value value, std::vector<T>& out) {
     simdjson::ondemand::array array;
@@ -130,9 +133,10 @@ Status read(Cursor& cursor, Value value, std::vector<T>& out) {
     for (auto element : array) {
         Value item;
         if (auto code = element.get(item)) return cursor.error(code);
-        T parsed{};
-        PW_TRY(read(cursor, item, parsed));
-        out.push_back(std::move(parsed));
+        // Most lists hold a few items: room for them at once spares the
+        // first regrowths.
+        if (out.capacity() == 0) out.reserve(kFirstListRoom);
+        PW_TRY(read(cursor, item, out.emplace_back()));
     }
     return {};
 }
@@ -144,10 +148,19 @@ struct Key {
     std::uint8_t slot;
 };
 
+// Whether a key read in place, `raw` (its text right after the opening
+// quote, in a padded buffer), is exactly `name`. A name never holds a quote
+// or a backslash, so the quote after it ends the key.
+inline bool raw_key_is(const char* raw, std::string_view name) {
+    return std::memcmp(raw, name.data(), name.size()) == 0 && raw[name.size()] == '"';
+}
+
 // Reads an object key by key in whatever order the file has them. Unknown
 // keys are skipped; each known key hands its value to on_field(slot, value).
 // `required` holds one bit per slot that must be present; the slot's first
-// listed key names it in the "missing field" message.
+// listed key names it in the "missing field" message. Files written by the
+// program list the keys in the order of `keys`, so the key after the last
+// one found is tried first, straight on the input.
 template <std::size_t Slots, std::size_t N, class OnField>
 Status read_object(Cursor& cursor, Value value, const std::array<Key, N>& keys, std::bitset<Slots> required,
                    OnField&& on_field) {
@@ -159,26 +172,29 @@ Status read_object(Cursor& cursor, Value value, const std::array<Key, N>& keys, 
             if (key.slot == slot) return key.name;
         return std::string_view{};
     };
+    std::size_t next = 0;
     for (auto field_result : object) {
         simdjson::ondemand::field field;
         if (auto code = std::move(field_result).get(field)) return cursor.error(code);
-        const auto key = cursor.key(field);
-        if (!key) return key.error();
-        const std::string_view name = *key;
-        const Key* match = nullptr;
-        for (const Key& key : keys)
-            if (key.name == name) {
-                match = &key;
-                break;
+        std::size_t index = N;
+        if (next < N && raw_key_is(field.key().raw(), keys[next].name)) {
+            index = next;
+        } else {
+            const auto key = cursor.key(field);
+            if (!key) return key.error();
+            for (index = 0; index < N && keys[index].name != *key; ++index) {
             }
-        if (match == nullptr) {  // skipped with its value: files from newer versions open
+        }
+        if (index == N) {  // skipped with its value: files from newer versions open
             PW_TRY(cursor.check_skipped(field.value()));
             continue;
         }
-        if (seen.test(match->slot))
-            return cursor.error("duplicate field `" + std::string(slot_name(match->slot)) + "`");
-        seen.set(match->slot);
-        PW_TRY(on_field(match->slot, field.value()));
+        next = index + 1;
+        const Key& match = keys[index];
+        if (seen.test(match.slot))
+            return cursor.error("duplicate field `" + std::string(slot_name(match.slot)) + "`");
+        seen.set(match.slot);
+        PW_TRY(on_field(match.slot, field.value()));
     }
     const auto missing = required & ~seen;
     for (std::size_t slot = 0; slot < Slots; ++slot)

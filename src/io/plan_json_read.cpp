@@ -67,11 +67,12 @@ static Status read(Cursor& cursor, Value value, model::WorkoutBox& out) {
                                                {"m_block_number", 4},
                                                {"m_period_number", 5},
                                                {"m_kind", 6},
-                                               {"m_is_optional", 6},
                                                {"m_planned_date", 7},
                                                {"m_session_slot", 8},
                                                {"m_avg_heart_rate", 9},
-                                               {"m_garmin_fit_file", 10}}};
+                                               {"m_garmin_fit_file", 10},
+                                               // Files from older versions.
+                                               {"m_is_optional", 6}}};
     model::Workout& workout = out.edit();
     return read_object<11>(cursor, value, keys, std::bitset<11>(0b000'0011'1111), [&](std::size_t slot, Value field) {
         switch (slot) {
