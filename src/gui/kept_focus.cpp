@@ -12,13 +12,15 @@ bool lies_in(const QWidget* widget, const std::vector<QWidget*>& roots) {
     return false;
 }
 
-}  // namespace
-
+// What names a focusable widget for the keyboard user and screen readers:
+// its accessible name, or the text of a button.
 QString focus_name(const QWidget& widget) {
     if (!widget.accessibleName().isEmpty()) return widget.accessibleName();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
     return {};
 }
+
+}  // namespace
 
 KeptFocus::KeptFocus(const std::vector<QWidget*>& old_widgets) {
     const QWidget* focused = QApplication::focusWidget();

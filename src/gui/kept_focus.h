@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -23,9 +22,5 @@ public:
 private:
     QString m_name;
 };
-
-// What names a focusable widget for the keyboard user and screen readers:
-// its accessible name, or the text of a button.
-QString focus_name(const QWidget& widget);
 
 }  // namespace gui

@@ -31,6 +31,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setAccessibleName(QStringLiteral("Manual page"));
         document()->setDocumentMargin(kPagePadding);
+        // The page is read-only: styling it need not be undoable.
+        document()->setUndoRedoEnabled(false);
     }
 
     QVariant loadResource(int, const QUrl&) override { return {}; }
@@ -185,8 +187,6 @@ void ManualView::lay_out_page(const std::string& markdown, app::ThemeMode theme)
     m_shown_markdown = markdown;
     m_shown_theme = theme;
     QTextDocument& document = *m_page->document();
-    // The page is read-only: styling it need not be undoable.
-    document.setUndoRedoEnabled(false);
     document.setMarkdown(QString::fromStdString(markdown));
     style_page(document, theme);
     // A new page starts at its top, whatever the old one showed.
