@@ -14,8 +14,8 @@
 #include "gui/render_helpers.h"
 #include "gui/reports/number_pick_list.h"
 #include "gui/reports/plan_body.h"
-#include "gui/reports/rebuilt_view.h"
 #include "gui/reports/reports.h"
+#include "gui/shaped_part.h"
 
 namespace gui {
 namespace {
@@ -87,7 +87,8 @@ DialogView block_summary_dialog(const app::App& app, const Dispatch& dispatch) {
         if (number) dispatch(msg::BlockSummaryBlockChanged{*number});
     });
     QWidget* block_row = layout::form_row(QStringLiteral("Block:"), block);
-    auto workouts = std::make_shared<reports::RebuiltView<BlockContent>>(block_workouts);
+    auto workouts = std::make_shared<ShapedPart<BlockContent>>(
+        0, [](const BlockContent& content) { return BuiltPart{{block_workouts(content)}, {}}; });
     const reports::PlanBody body(layout::dialog_body(form::top_column(
         {layout::section("Selection", {layout::form_row(QStringLiteral("Period:"), period), block_row}),
          layout::section("Workouts", {workouts->widget()})},
@@ -108,7 +109,7 @@ DialogView block_summary_dialog(const app::App& app, const Dispatch& dispatch) {
                                 block,
                                 reports::number_choices(calculators::block_numbers(*plan, choice.block_detail_period)),
                                 reports::chosen_number(choice.block_detail_block));
-                        workouts->render(block_content(state));
+                        workouts->render(block_content(state), state);
                     }};
     view.render(app);
     return view;

@@ -10,8 +10,8 @@
 #include "gui/layout.h"
 #include "gui/render_helpers.h"
 #include "gui/reports/check_detail.h"
-#include "gui/reports/rebuilt_view.h"
 #include "gui/reports/reports.h"
+#include "gui/shaped_part.h"
 
 namespace gui {
 namespace {
@@ -59,14 +59,15 @@ QWidget* report(const Checks& checks) {
 }  // namespace
 
 DialogView plan_validation_dialog(const app::App& app, const Dispatch& dispatch) {
-    auto cards = std::make_shared<reports::RebuiltView<Checks>>(report);
+    auto cards = std::make_shared<ShapedPart<Checks>>(0, [](const Checks& checks) { return BuiltPart{{report(checks)}, {}}; });
     QWidget* frame = layout::dialog(layout::DialogSize::Medium,
                                     layout::dialog_header("Validate Plan", {}, msg::CloseModal{}, dispatch),
                                     layout::dialog_body(form::top_column({cards->widget()}, 0)));
     DialogView view{frame, [cards](const app::App& state) {
                         const auto& plan = state.plan.current;
-                        cards->render(calculators::build_plan_validation_checks(plan ? &*plan : nullptr,
-                                                                                 state.settings.active));
+                        cards->render(
+                            calculators::build_plan_validation_checks(plan ? &*plan : nullptr, state.settings.active),
+                            state);
                     }};
     view.render(app);
     return view;
