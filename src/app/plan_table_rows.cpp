@@ -114,4 +114,17 @@ std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& in) {
     return rows;
 }
 
+PlanTableSource::PlanTableSource(const PlanTableInputs& in)
+    : m_workouts(in.plan.m_workouts), m_start(in.plan.m_start), m_end(in.plan.m_end),
+      m_block_metadata(in.plan.m_block_metadata), m_filter(in.filter), m_collapsed_periods(in.collapsed_periods),
+      m_collapsed_blocks(in.collapsed_blocks), m_open_date_pickers(in.open_date_pickers),
+      m_days_in_block(in.days_in_block) {}
+
+bool PlanTableSource::matches(const PlanTableInputs& in) const {
+    return m_days_in_block == in.days_in_block && m_start == in.plan.m_start && m_end == in.plan.m_end &&
+           m_filter == in.filter && m_collapsed_periods == in.collapsed_periods &&
+           m_collapsed_blocks == in.collapsed_blocks && m_open_date_pickers == in.open_date_pickers &&
+           m_block_metadata == in.plan.m_block_metadata && m_workouts == in.plan.m_workouts;
+}
+
 }  // namespace app

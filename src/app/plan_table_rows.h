@@ -75,6 +75,28 @@ struct PlanTableInputs {
 
 std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& inputs);
 
+// A copy of everything build_plan_table_rows reads, so that a redraw can
+// tell the rows would come out as they are and skip building them: a notice
+// opening over a large plan changes nothing in the table. Workouts compare
+// their boxes first, so an unchanged plan costs one pointer comparison per
+// workout. Whatever the rows come to depend on must be held here too.
+class PlanTableSource {
+public:
+    explicit PlanTableSource(const PlanTableInputs& inputs);
+    bool matches(const PlanTableInputs& inputs) const;
+
+private:
+    std::vector<model::WorkoutBox> m_workouts;
+    util::Date m_start;
+    util::Date m_end;
+    std::vector<model::BlockMetadata> m_block_metadata;
+    calculators::PlanFilter m_filter;
+    std::set<std::uint32_t> m_collapsed_periods;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> m_collapsed_blocks;
+    std::map<std::size_t, bool> m_open_date_pickers;
+    std::uint32_t m_days_in_block;
+};
+
 // The activities of a workout that the filter lets through, as indices into
 // its activity list, stably sorted by part (warm-up, main, cool-down, rest).
 std::vector<std::size_t> shown_activities(const model::Workout& workout, const calculators::PlanFilter& filter);

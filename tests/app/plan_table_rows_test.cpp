@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/plan_table_rows.h"
 #include "app/workout_row_text.h"
 
@@ -128,6 +130,52 @@ TEST_F(PlanTableRows, rowsOfAnEditedWorkoutDifferAndOthersStayEqual) {
     for (std::size_t i = 0; i < after.size(); ++i) {
         EXPECT_TRUE(after[i].same_slot(before[i]));
         EXPECT_EQ(after[i] == before[i], after[i].kind != TableRowKind::Workout || after[i].workout != 1) << i;
+    }
+}
+
+// What the rows are built from, one copy per case.
+struct TableState {
+    model::Plan plan;
+    calculators::PlanFilter filter;
+    std::set<std::uint32_t> collapsed_periods;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> collapsed_blocks;
+    std::map<std::size_t, bool> open_pickers;
+    std::uint32_t days_in_block = 7;
+
+    app::PlanTableInputs inputs() const {
+        return {plan, filter, collapsed_periods, collapsed_blocks, open_pickers, days_in_block};
+    }
+};
+
+TEST(PlanTableSource, noticesEveryChangeTheRowsDependOnAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(TableState&)> change;
+        bool rows_may_change;
+    };
+    const std::vector<Case> cases = {
+        {"plan name", [](TableState& t) { t.plan.m_name = "Renamed"; }, false},
+        {"plan notes", [](TableState& t) { t.plan.m_notes = "notes"; }, false},
+        {"a copy of the plan", [](TableState& t) { t.plan = model::Plan(t.plan); }, false},
+        {"a workout's notes", [](TableState& t) { t.plan.m_workouts[1].edit().m_notes = "x"; }, true},
+        {"an activity", [](TableState& t) { t.plan.m_workouts[0].edit().m_activities[0].m_distance = 1; }, true},
+        {"a new workout", [](TableState& t) { t.plan.m_workouts.emplace_back(workout(2, 1)); }, true},
+        {"the start date", [](TableState& t) { t.plan.m_start = util::make_date(2030, 1, 1); }, true},
+        {"a block status", [](TableState& t) { t.plan.set_block_status(1, 2, model::BlockStatus::Taper); }, true},
+        {"the filter", [](TableState& t) { t.filter.period = calculators::NumberFilter::only(1); }, true},
+        {"a collapsed period", [](TableState& t) { t.collapsed_periods.insert(1); }, true},
+        {"a collapsed block", [](TableState& t) { t.collapsed_blocks.insert({1, 1}); }, true},
+        {"a date pop-up", [](TableState& t) { t.open_pickers[0] = true; }, true},
+        {"the days in a block", [](TableState& t) { t.days_in_block = 14; }, true},
+    };
+    for (const Case& c : cases) {
+        TableState t;
+        t.plan.m_workouts.emplace_back(workout(1, 1, {activity(model::ActivityPart::Main)}));
+        t.plan.m_workouts.emplace_back(workout(1, 2));
+        const app::PlanTableSource source(t.inputs());
+        EXPECT_TRUE(source.matches(t.inputs())) << c.what;
+        c.change(t);
+        EXPECT_EQ(source.matches(t.inputs()), !c.rows_may_change) << c.what;
     }
 }
 

@@ -44,15 +44,19 @@ PlanTableView::PlanTableView(Dispatch dispatch, QWidget* parent)
 
 void PlanTableView::render(const app::App& app) {
     if (!app.plan.current) return;
-    m_model->show_rows(app::build_plan_table_rows({
+    const app::PlanTableInputs inputs{
         .plan = *app.plan.current,
         .filter = app.filter.plan_filter,
         .collapsed_periods = app.plan_table.collapsed_periods,
         .collapsed_blocks = app.plan_table.collapsed_blocks,
         .open_date_pickers = app.plan_table.open_date_pickers,
         .days_in_block = app.settings.active.days_in_block,
-    }));
-    sync_row_widgets();
+    };
+    if (!m_shown_source || !m_shown_source->matches(inputs)) {
+        m_model->show_rows(app::build_plan_table_rows(inputs));
+        m_shown_source.emplace(inputs);
+        sync_row_widgets();
+    }
     // Every field on screen shows the stored value again, also where nothing
     // changed: a refused entry (letters in a number field) disappears.
     for (const QPersistentModelIndex& index : m_open)

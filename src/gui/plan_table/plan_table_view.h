@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QTreeView>
 
 #include "app/app.h"
+#include "app/plan_table_rows.h"
 #include "gui/dispatch.h"
 
 namespace gui::plan_table {
@@ -13,9 +16,9 @@ class RowWidget;
 
 // The main window's plan table: periods, blocks, workouts and activities in
 // one virtual list. Only the rows on screen have widgets; after each message
-// the rows are derived again from the state, and only the rows that changed
-// are redrawn, so typing into one workout's notes touches that row alone and
-// the cursor stays where the user types.
+// the rows are derived again from the state when what they show changed, and
+// only the rows that changed are redrawn, so typing into one workout's notes
+// touches that row alone and the cursor stays where the user types.
 class PlanTableView final : public QTreeView {
 public:
     explicit PlanTableView(Dispatch dispatch, QWidget* parent = nullptr);
@@ -39,6 +42,8 @@ private:
     PlanTableModel* m_model;
     PlanTableDelegate* m_delegate;
     std::vector<QPersistentModelIndex> m_open;
+    // What the shown rows were built from.
+    std::optional<app::PlanTableSource> m_shown_source;
     bool m_syncing = false;
 };
 
