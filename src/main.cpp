@@ -6,10 +6,10 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
 
 #include "app/app.h"
 #include "app/args.h"
+#include "gui/app_style.h"
 #include "gui/qt_platform.h"
 #include "gui/runtime.h"
 #include "gui/tooltips.h"
@@ -59,7 +59,7 @@ int run_gui(int argc, char** argv, const app::Args& args) {
     }
     qInstallMessageHandler(drop_toolkit_messages);
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    gui::app_style();
     gui::install_tooltips();
     QFont font = QApplication::font();
     font.setPixelSize(16);

@@ -42,7 +42,11 @@ ListShape list_shape_of(const app::App& app) {
 QLabel* shared_width_text(const std::string& text) {
     QLabel* label = layout::plain_text(qt_text(text));
     label->setWordWrap(true);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A new policy would drop the height-for-width that wrapping gave the
+    // label, and its row would take the height of the text wrapped narrow.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     return label;
 }
 

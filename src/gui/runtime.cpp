@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "gui/app_style.h"
 #include "gui/focus_order.h"
 #include "gui/shortcuts.h"
 #include "gui/theme.h"
@@ -178,14 +179,14 @@ void Runtime::render_all() {
         if (window) window->render(m_app);
 }
 
-// One palette and one style sheet for the whole application, so every
-// window, dialog and pop-up changes together.
+// One palette and one style for the whole application, so every window,
+// dialog and pop-up changes together.
 void Runtime::apply_theme() {
     const app::ThemeMode mode = m_app.windows.theme;
     if (m_applied_theme == mode) return;
     m_applied_theme = mode;
     QApplication::setPalette(qt_palette(mode));
-    qApp->setStyleSheet(style_sheet(mode));
+    app_style().set_theme(mode);
 }
 
 TopLevelWindow* Runtime::window_of(QObject* object) const {

@@ -39,14 +39,6 @@ const ThemeColors kDark{
     .danger = QColor(0xef, 0x53, 0x50),
 };
 
-QString css(const QColor& color, double opacity = 1.0) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alphaF() * opacity);
-}
-
 }  // namespace
 
 const ThemeColors& theme_colors(app::ThemeMode mode) { return mode == app::ThemeMode::Dark ? kDark : kLight; }
@@ -80,51 +72,6 @@ QPalette qt_palette(app::ThemeMode mode) {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, disabled);
     return palette;
-}
-
-QString style_sheet(app::ThemeMode mode) {
-    const ThemeColors& c = theme_colors(mode);
-    QString sheet;
-    sheet += QStringLiteral("QLabel[textRole=\"title\"] { font-size: 20px; }\n");
-    sheet += QStringLiteral("QLabel[textRole=\"section\"] { font-size: 16px; }\n");
-    sheet += QStringLiteral("QLabel[textRole=\"subheading\"] { font-size: 14px; }\n");
-    sheet += QStringLiteral("QLabel[textRole=\"error\"] { font-size: 14px; color: %1; }\n").arg(css(c.danger));
-    sheet += QStringLiteral("QLabel[textRole=\"hint\"] { font-size: 12px; color: %1; }\n")
-                 .arg(css(c.background_base_text, 0.6));
-    sheet += QStringLiteral("QLabel[textRole=\"badge\"] { font-size: 12px; font-weight: 600; background: %1; color: %2; "
-                            "border-radius: 9px; padding: 2px 8px; }\n")
-                 .arg(css(c.background_strong), css(c.background_strong_text));
-    sheet += QStringLiteral("QPushButton[buttonStyle=\"listEntry\"] { background: transparent; color: %1; border: none; "
-                            "border-radius: 2px; padding: 5px 8px; text-align: left; }\n"
-                            "QPushButton[buttonStyle=\"listEntry\"][selected=\"true\"] { background: %2; color: %3; }\n"
-                            "QPushButton[buttonStyle=\"listEntry\"]:hover { background: %4; color: %5; }\n")
-                 .arg(css(c.text), css(c.background_strong), css(c.background_strong_text), css(c.background_weak),
-                      css(c.background_weak_text));
-    sheet += QStringLiteral("QFrame[frameStyle=\"dialog\"] { background: %1; color: %2; border: 1px solid %3; "
-                            "border-radius: 5px; }\n")
-                 .arg(css(c.background_base), css(c.background_base_text), css(c.background_strong));
-    sheet += QStringLiteral("QFrame[frameStyle=\"box\"] { border: 1px solid %1; border-radius: 5px; }\n")
-                 .arg(css(c.background_strong));
-    sheet += QStringLiteral("QFrame[frameStyle=\"tooltip\"] { background: %1; color: %2; border: 1px solid %3; "
-                            "border-radius: 4px; }\n")
-                 .arg(css(c.background_strong), css(c.background_strong_text), css(c.background_strongest));
-    sheet += QStringLiteral("QFrame[frameStyle=\"rule\"] { background: %1; border: none; }\n")
-                 .arg(css(c.background_strong));
-    sheet += QStringLiteral("QPushButton[buttonStyle=\"modal\"] { background: %1; color: %2; border: none; "
-                            "border-radius: 2px; padding: 5px 10px; }\n"
-                            "QPushButton[buttonStyle=\"modal\"]:hover { background: %3; }\n"
-                            "QPushButton[buttonStyle=\"modal\"]:disabled { background: %4; color: %5; }\n")
-                 .arg(css(c.background_strong), css(c.background_strong_text), css(c.background_stronger),
-                      css(c.background_strong, 0.5), css(c.background_strong_text, 0.5));
-    // The calculator's tabs: the shown tab in the base colour, the others
-    // weak, hovered ones strong.
-    sheet += QStringLiteral("QTabWidget[tabStyle=\"calculator\"] QTabBar::tab { background: %1; color: %2; "
-                            "border: 1px solid %3; border-radius: 4px; padding: 6px 12px; margin: 4px 2px; }\n"
-                            "QTabWidget[tabStyle=\"calculator\"] QTabBar::tab:selected { background: %4; }\n"
-                            "QTabWidget[tabStyle=\"calculator\"] QTabBar::tab:hover { background: %3; }\n")
-                 .arg(css(c.background_weak), css(c.background_base_text), css(c.background_strong),
-                      css(c.background_base));
-    return sheet;
 }
 
 }  // namespace gui

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QString>
 
 #include "app/window.h"
 
@@ -25,7 +24,5 @@ struct ThemeColors {
 
 const ThemeColors& theme_colors(app::ThemeMode mode);
 QPalette qt_palette(app::ThemeMode mode);
-// The shared widget styles, addressed by dynamic properties (see layout.h).
-QString style_sheet(app::ThemeMode mode);
 
 }  // namespace gui

@@ -12,7 +12,6 @@ namespace gui::toolbar {
 namespace {
 
 constexpr int kIconPixels = 20;
-constexpr int kButtonPadding = 5;
 constexpr int kSeparatorHeight = 24;
 constexpr double kDisabledOpacity = 0.3;
 
@@ -60,14 +59,6 @@ QPixmap faded(const QPixmap& pixmap, double opacity) {
     return result;
 }
 
-QString button_style(const ThemeColors& c) {
-    return QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 4px; padding: %1px; }\n"
-                          "QToolButton:hover:enabled { background: %2; }\n"
-                          "QToolButton:pressed { background: %3; }\n")
-        .arg(kButtonPadding)
-        .arg(c.background_weak.name(QColor::HexArgb), c.background_strong.name(QColor::HexArgb));
-}
-
 }  // namespace
 
 const std::vector<std::vector<ToolbarCommand>>& toolbar_groups() {
@@ -91,6 +82,7 @@ Toolbar::Toolbar(Dispatch dispatch) {
         first_group = false;
         for (const ToolbarCommand& item : group) {
             auto* button = new QToolButton;
+            button->setProperty("buttonStyle", "toolbar");
             button->setIconSize(QSize(kIconPixels, kIconPixels));
             button->setToolTip(tooltip_text(item.command));
             button->setAccessibleName(item.command.label);
@@ -106,7 +98,6 @@ Toolbar::Toolbar(Dispatch dispatch) {
 
 void Toolbar::paint_icons(app::ThemeMode theme) {
     const ThemeColors& colors = theme_colors(theme);
-    setStyleSheet(button_style(colors));
     for (const Button& button : m_buttons) {
         const QPixmap pixmap = tinted_svg(toolbar_icon_svg(button.icon), kIconPixels, colors.text);
         QIcon icon;

@@ -4,25 +4,13 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QToolTip>
 
 namespace gui {
 namespace {
 
-constexpr int kWakeUpMilliseconds = 300;
 constexpr int kGap = 6;
-
-class TooltipTiming final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) return kWakeUpMilliseconds;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
 
 // Qt's own tooltip window, once shown.
 QWidget* shown_tip_label() {
@@ -56,7 +44,6 @@ protected:
 }  // namespace
 
 void install_tooltips() {
-    QApplication::setStyle(new TooltipTiming(QApplication::style()->name()));
     qApp->installEventFilter(new TooltipPlacement(qApp));
 }
 

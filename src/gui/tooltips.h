@@ -4,10 +4,9 @@ class QWidget;
 
 namespace gui {
 
-// Tooltips of the whole program appear once the pointer has rested 300 ms
-// on a widget, centred above it with a 6 px gap (below it only where the
-// screen ends above). Wraps the application's style, so call it after the
-// style is chosen.
+// Tooltips of the whole program appear centred above their widget with a
+// 6 px gap (below it only where the screen ends above); the program's style
+// shows them once the pointer has rested 300 ms.
 void install_tooltips();
 
 // Shows `tip`'s tooltip as install_tooltips() places it.

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "gui/app_style.h"
 #include "gui/menubar.h"
 #include "gui/toolbar.h"
 #include "gui/tooltips.h"
@@ -151,7 +152,7 @@ namespace {
 
 TEST(Tooltips, appearAfter300MsCentredAboveTheirWidget) {
     testing_gui::qt_app();
-    static const bool installed = (gui::install_tooltips(), true);
+    static const bool installed = (gui::app_style(), gui::install_tooltips(), true);
     (void)installed;
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
     Recorder recorder;

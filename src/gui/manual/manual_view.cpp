@@ -163,9 +163,7 @@ void ManualView::render_list(const std::vector<io::ManualDocEntry>& entries,
         const bool chosen = entries[i].file_name == selected;
         if (button->property("selected").toBool() == chosen) continue;
         button->setProperty("selected", chosen);
-        // A dynamic property takes effect in the style sheet only on a new polish.
-        button->style()->unpolish(button);
-        button->style()->polish(button);
+        button->update();
     }
 }
 

@@ -136,9 +136,8 @@ void WorkoutRow::render(const app::PlanTableRow& row) {
     // A very long run is drawn in the danger colour, which the palette keeps
     // as its bright text.
     const bool warn = distance && app::is_very_long_run(workout);
-    const QString sheet =
-        warn ? QStringLiteral("color: %1;").arg(palette().color(QPalette::BrightText).name()) : QString();
-    if (m_distance->styleSheet() != sheet) m_distance->setStyleSheet(sheet);
+    const QPalette::ColorRole colour = warn ? QPalette::BrightText : QPalette::WindowText;
+    if (m_distance->foregroundRole() != colour) m_distance->setForegroundRole(colour);
 
     set_text(m_notes, qt_text(workout.m_notes));
     set_visible(m_heart_rate_line, row.heart_rate_row);
