@@ -11,6 +11,7 @@
 #include "calculators/duration_text.h"
 #include "gui/layout.h"
 #include "gui/plan_table/quiet_wheel.h"
+#include "gui/plan_table/table_label.h"
 #include "gui/plan_table/table_icons.h"
 #include "gui/render_helpers.h"
 #include "util/text.h"
@@ -105,10 +106,10 @@ int ActivityRow::least_width() {
 
 QWidget* ActivityRow::build_planned_group() {
     m_intensity = new QLabel;
-    m_duration = new QLabel;
-    m_reps = new QLabel;
-    m_distance = new QLabel;
-    m_target_pace = new QLabel;
+    m_duration = new TableLabel;
+    m_reps = new TableLabel;
+    m_distance = new TableLabel;
+    m_target_pace = new TableLabel;
     m_planned_distance = strip({cell(m_reps, 30, Qt::AlignRight | Qt::AlignVCenter), space(8),
                                 sized_label(QStringLiteral("x"), kSymbolPixels), space(8), cell(m_distance, 60),
                                 sized_label(QStringLiteral("@"), kSymbolPixels), space(8), cell(m_target_pace, 100)},
@@ -124,7 +125,7 @@ QWidget* ActivityRow::build_completed_group() {
               number_input<ClockPartBox>(59, kClockInputWidth)};
     for (std::size_t part = 0; part < m_time.size(); ++part)
         connect(m_time[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_time(part, value); });
-    QWidget* time = strip({m_time[0], new QLabel(QStringLiteral(":")), m_time[1], new QLabel(QStringLiteral(":")),
+    QWidget* time = strip({m_time[0], new TableLabel(QStringLiteral(":")), m_time[1], new TableLabel(QStringLiteral(":")),
                            m_time[2]},
                           2);
     m_no_completed_distance = space(300);
@@ -145,7 +146,7 @@ QWidget* ActivityRow::build_completed_distance() {
     m_pace = {number_input<ClockPartBox>(59, kClockInputWidth), number_input<ClockPartBox>(59, kClockInputWidth)};
     for (std::size_t part = 0; part < m_pace.size(); ++part)
         connect(m_pace[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_pace(part, value); });
-    QWidget* pace = strip({m_pace[0], new QLabel(QStringLiteral(":")), m_pace[1]}, 2);
+    QWidget* pace = strip({m_pace[0], new TableLabel(QStringLiteral(":")), m_pace[1]}, 2);
     m_completed_distance =
         strip({cell(m_reps_completed, 64), space(8), sized_label(QStringLiteral("x"), kSymbolPixels), space(8),
                cell(m_distance_covered, 84), space(8), sized_label(QStringLiteral("@"), kSymbolPixels), space(8),

@@ -7,6 +7,7 @@
 
 #include "gui/plan_table/quiet_wheel.h"
 #include "gui/plan_table/table_icons.h"
+#include "gui/plan_table/table_label.h"
 #include "gui/render_helpers.h"
 #include "model/enum_info.h"
 
@@ -50,7 +51,7 @@ void PeriodHeaderRow::render(const app::PlanTableRow& row) {
 }
 
 BlockHeaderRow::BlockHeaderRow(Dispatch dispatch, QWidget* parent)
-    : RowWidget(parent), m_dispatch(std::move(dispatch)), m_chevron(icon_button({})), m_title(new QLabel),
+    : RowWidget(parent), m_dispatch(std::move(dispatch)), m_chevron(icon_button({})), m_title(new TableLabel),
       m_status(new QuietWheel<QComboBox>) {
     m_status->setPlaceholderText(QStringLiteral("Status"));
     for (const model::BlockStatus status : model::all_values<model::BlockStatus>())
@@ -62,7 +63,7 @@ BlockHeaderRow::BlockHeaderRow(Dispatch dispatch, QWidget* parent)
     row->addWidget(m_chevron, 0, Qt::AlignVCenter);
     row->addWidget(m_title, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    row->addWidget(new QLabel(QStringLiteral("Status:")), 0, Qt::AlignVCenter);
+    row->addWidget(new TableLabel(QStringLiteral("Status:")), 0, Qt::AlignVCenter);
     row->addWidget(m_status, 0, Qt::AlignVCenter);
     connect(m_chevron, &QToolButton::clicked, this, [this] {
         m_dispatch(msg::BlockCollapsedChanged{m_row.period, m_row.block, !m_row.collapsed});

@@ -5,6 +5,7 @@
 
 #include "gui/plan_table/activity_row.h"
 #include "gui/plan_table/header_rows.h"
+#include "gui/plan_table/table_label.h"
 #include "gui/plan_table/workout_row.h"
 
 namespace gui::plan_table {
@@ -24,7 +25,7 @@ RowWidget* make_row_widget(const app::PlanTableRow& row, const Dispatch& dispatc
 }
 
 QLabel* sized_label(const QString& text, int pixels) {
-    auto* label = new QLabel(text);
+    auto* label = new TableLabel(text);
     QFont font = label->font();
     font.setPixelSize(pixels);
     label->setFont(font);

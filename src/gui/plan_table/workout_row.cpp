@@ -10,9 +10,9 @@
 
 #include "app/workout_row_text.h"
 #include "gui/date_popup.h"
-#include "gui/date_popup.h"
 #include "gui/plan_table/quiet_wheel.h"
 #include "gui/plan_table/table_icons.h"
+#include "gui/plan_table/table_label.h"
 #include "gui/render_helpers.h"
 #include "model/enum_info.h"
 
@@ -52,7 +52,7 @@ WorkoutRow::WorkoutRow(Dispatch dispatch, QWidget* parent) : RowWidget(parent), 
 }
 
 QWidget* WorkoutRow::build_title_line() {
-    m_title = new QLabel;
+    m_title = new TableLabel;
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
@@ -60,13 +60,13 @@ QWidget* WorkoutRow::build_title_line() {
     m_date_popup = new DatePopup(
         m_date_button, [this] { m_dispatch(msg::CancelWorkoutDatePicker{m_row.workout}); },
         [this](util::Date day) { m_dispatch(msg::SubmitWorkoutDate{m_row.workout, day}); });
-    m_date = new QLabel;
+    m_date = new TableLabel;
     m_slot = new QuietWheel<QComboBox>;
     for (const model::SessionSlot slot : kSlotOrder)
         m_slot->addItem(qt_text(std::string(model::display_text(slot))), static_cast<int>(slot));
     m_no_slot = new QWidget;
     m_kind = new QLabel;
-    m_distance = new QLabel;
+    m_distance = new TableLabel;
     m_edit = icon_button(QStringLiteral("Edit Workout"));
     m_delete = icon_button(QStringLiteral("Delete Workout"));
 
@@ -89,7 +89,7 @@ QWidget* WorkoutRow::build_notes_line() {
     // textEdited, not textChanged: only the user's typing is a change.
     connect(m_notes, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_dispatch(msg::WorkoutNotesChanged{m_row.workout, text.toStdString()}); });
-    auto* notes_line = line({new QLabel(QStringLiteral("Notes:")), m_notes}, 5);
+    auto* notes_line = line({new TableLabel(QStringLiteral("Notes:")), m_notes}, 5);
     static_cast<QHBoxLayout*>(notes_line->layout())->setStretchFactor(m_notes, 1);
     return notes_line;
 }
@@ -102,7 +102,7 @@ QWidget* WorkoutRow::build_heart_rate_line() {
     connect(m_heart_rate, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_dispatch(msg::WorkoutAvgHeartRateChanged{m_row.workout, text.toStdString()});
     });
-    m_heart_rate_line = line({new QLabel(QStringLiteral("Avg Heart Rate (bpm):")), m_heart_rate}, 5);
+    m_heart_rate_line = line({new TableLabel(QStringLiteral("Avg Heart Rate (bpm):")), m_heart_rate}, 5);
     return m_heart_rate_line;
 }
 
