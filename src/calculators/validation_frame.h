@@ -49,10 +49,14 @@ public:
     }
 
     // `format` is best a FMT_COMPILE format: offenders come by the thousand.
+    // Each is written into a buffer of fmt's own and appended in one piece:
+    // formatting into the string itself would zero every piece first.
     template <class Format, class... Args>
     void add(const Format& format, const Args&... args) {
         if (m_count++ != 0) m_text.append(m_separator);
-        fmt::format_to(std::back_inserter(m_text), format, args...);
+        m_line.clear();
+        fmt::format_to(std::back_inserter(m_line), format, args...);
+        m_text.append(m_line.data(), m_line.size());
     }
     bool empty() const { return m_count == 0; }
 
@@ -61,6 +65,7 @@ public:
 
 private:
     std::string m_text;
+    fmt::memory_buffer m_line;
     std::string_view m_separator;
     std::size_t m_count = 0;
 };
