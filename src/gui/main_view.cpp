@@ -169,8 +169,9 @@ QWidget* MainView::build_toast_line() {
 
 void MainView::render(const app::App& app) {
     // The dialog first: closing one gives the content back its normal look
-    // before anything in it is drawn again.
-    render_dialog(app);
+    // before anything in it is drawn again. A dialog that opens is shown
+    // last, over the content as this message left it.
+    QWidget* opening = render_dialog(app);
     const EnablingFacts facts = enabling_facts(app);
     m_menu_bar->render(facts);
     m_toolbar->render(facts, app.windows.theme);
@@ -191,17 +192,22 @@ void MainView::render(const app::App& app) {
     const auto& toast = app.feedback.toast_text;
     if (toast) set_text(m_toast_text, qt_text(*toast));
     set_visible(m_toast_line, toast.has_value());
+    if (opening) m_modal_layer->show_dialog(opening);
 }
 
-void MainView::render_dialog(const app::App& app) {
+QWidget* MainView::render_dialog(const app::App& app) {
     const auto& modal = app.dialog.modal;
-    if (modal != m_shown_modal) {
-        m_shown_modal = modal;
-        m_dialog = modal ? build_dialog(*modal, app, m_dispatch) : DialogView{};
-        m_modal_layer->show_dialog(modal ? (m_dialog.widget ? m_dialog.widget : new QWidget) : nullptr);
-        return;
+    if (modal == m_shown_modal) {
+        if (m_dialog.render) m_dialog.render(app);
+        return nullptr;
     }
-    if (m_dialog.render) m_dialog.render(app);
+    m_shown_modal = modal;
+    m_dialog = modal ? build_dialog(*modal, app, m_dispatch) : DialogView{};
+    if (!modal) {
+        m_modal_layer->show_dialog(nullptr);
+        return nullptr;
+    }
+    return m_dialog.widget ? m_dialog.widget : new QWidget;
 }
 
 }  // namespace gui

@@ -60,7 +60,9 @@ private:
     QWidget* build_empty_state();
     QWidget* build_plan_view();
     QWidget* build_toast_line();
-    void render_dialog(const app::App& app);
+    // Brings the dialog up to date with the state; a dialog that has to be
+    // shown anew is returned, to be shown once the content is drawn.
+    QWidget* render_dialog(const app::App& app);
 
     Dispatch m_dispatch;
     QWidget* m_base = nullptr;

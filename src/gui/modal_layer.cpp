@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -66,6 +68,7 @@ void ModalLayer::show_dialog(QWidget* dialog) {
     m_dialog = dialog;
     if (!dialog) {
         hide();
+        set_backdrop({});
         qApp->removeEventFilter(this);
         // Back where the user was before the dialog opened.
         if (m_return_focus && m_return_focus->isVisible() && m_return_focus->isEnabled())
@@ -81,6 +84,7 @@ void ModalLayer::show_dialog(QWidget* dialog) {
     setGeometry(parentWidget()->rect());
     raise();
     if (!isVisible()) {
+        set_backdrop(dimmed_backdrop());
         m_return_focus = QApplication::focusWidget();
         // Everything beneath is out of reach, the keyboard included: typing
         // must not land in a field the layer covers. Input meant for it is
@@ -105,8 +109,43 @@ void ModalLayer::focus_first_field() {
     else setFocus(Qt::OtherFocusReason);
 }
 
+QImage ModalLayer::dimmed_backdrop() {
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    if (!store || !top->isVisible()) return {};
+    // Whatever is still waiting to be drawn is drawn first, so the copy shows
+    // the content as it is now.
+    QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return {};
+    const auto& frame = *static_cast<const QImage*>(device);
+    const qreal ratio = frame.devicePixelRatio();
+    const QRect area(QPointF(mapTo(top, QPoint(0, 0))).toPoint() * ratio, size() * ratio);
+    if (!frame.rect().contains(area)) return {};
+    QImage backdrop = frame.copy(area);
+    backdrop.setDevicePixelRatio(ratio);
+    QPainter painter(&backdrop);
+    painter.fillRect(QRect(QPoint(0, 0), size()), kDim);
+    return backdrop;
+}
+
+void ModalLayer::set_backdrop(QImage backdrop) {
+    m_backdrop = std::move(backdrop);
+    // With the copy to show, nothing beneath needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_backdrop.isNull());
+}
+
+void ModalLayer::changeEvent(QEvent* event) {
+    // New colours make the copy of the old ones wrong.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) set_backdrop({});
+    QWidget::changeEvent(event);
+}
+
 bool ModalLayer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        if (!m_backdrop.isNull() && m_backdrop.deviceIndependentSize().toSize() != size()) set_backdrop({});
+    }
     if (is_user_input(event->type()) && isVisible()) {
         const QWidget* target = owning_widget(watched);
         if (target && (target == m_covered || m_covered->isAncestorOf(target))) return true;
@@ -114,9 +153,15 @@ bool ModalLayer::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ModalLayer::paintEvent(QPaintEvent*) {
+void ModalLayer::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), kDim);
+    if (m_backdrop.isNull()) {
+        painter.fillRect(rect(), kDim);
+        return;
+    }
+    const QRect area = event->rect();
+    const qreal ratio = m_backdrop.devicePixelRatio();
+    painter.drawImage(area, m_backdrop, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void ModalLayer::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,6 +11,12 @@ namespace gui {
 // brightness and takes every click, scroll and hover, so nothing under it
 // can be reached. A click on the dimmed area does nothing at all. The
 // keyboard moves into the dialog when it opens and back when it closes.
+//
+// What lies beneath is shown as it was when the dialog opened, copied from
+// the window's last frame and dimmed once: the content is not drawn again
+// while the dialog is open, which over a large plan cost more than the
+// dialog itself. Where the window's frame cannot be read, or the window
+// changes size or colours, the dim is laid over the live content instead.
 class ModalLayer final : public QWidget {
     Q_OBJECT
 public:
@@ -29,13 +36,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void focus_first_field();
+    // The covered part of the window's last frame, dimmed; null when it
+    // cannot be read.
+    QImage dimmed_backdrop();
+    void set_backdrop(QImage backdrop);
 
     QWidget* m_covered;
     QWidget* m_dialog = nullptr;
     QPointer<QWidget> m_return_focus;
+    QImage m_backdrop;
 };
 
 }  // namespace gui

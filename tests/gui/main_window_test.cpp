@@ -167,6 +167,39 @@ TEST_F(MainWindow, dialogLayerTakesEveryClickScrollAndKeyBeneathIt) {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
+// Whether `shot` shows `before` at a quarter of its brightness in the strip
+// left of `dialog`, as black at 75 % over it gives.
+testing::AssertionResult dimmed_left_of(const QImage& before, const QImage& shot, const QWidget* dialog,
+                                        const QWidget* window) {
+    const int strip = dialog->mapTo(window, QPoint(0, 0)).x();
+    if (strip < 10) return testing::AssertionFailure() << "no room left of the dialog";
+    for (int y = 0; y < std::min(before.height(), shot.height()); y += 3)
+        for (int x = 0; x < strip; x += 3) {
+            const QColor was = before.pixelColor(x, y);
+            const QColor is = shot.pixelColor(x, y);
+            for (const auto& [from, to] : {std::pair{was.red(), is.red()}, {was.green(), is.green()}, {was.blue(), is.blue()}})
+                if (std::abs(from * 64 / 255 - to) > 2)
+                    return testing::AssertionFailure() << "at " << x << "," << y << ": " << from << " became " << to;
+        }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(MainWindow, theDialogLayerShowsTheContentDimmedAlsoAfterTheWindowChangesSize) {
+    load_plan();
+    settle();
+    const QImage before = window->grab().toImage();
+    open("broken.json");
+    settle();
+    QWidget* dialog = view->modal_layer()->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dimmed_left_of(before, window->grab().toImage(), dialog, window));
+
+    // The content left of the dialog keeps its place when the window widens.
+    window->resize(window->width() + 60, window->height());
+    settle();
+    EXPECT_TRUE(dimmed_left_of(before, window->grab().toImage(), dialog, window));
+}
+
 TEST_F(MainWindow, aNoticeWrapsALongPathAndShowsAllOfIt) {
     const std::string long_name(40, 'n');
     const std::string path = dir.file("a-folder-with-a-rather-long-name/" + long_name + "/another_folder_name/" +
