@@ -2,8 +2,7 @@
 
 #include "io/json_syntax.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace io::json {
 namespace {
@@ -134,16 +133,7 @@ util::Error Cursor::error_before_start(simdjson::error_code code) const {
 
 util::Error Cursor::invalid_type(std::string_view expected) const { return error("invalid type: " + std::string(expected)); }
 
-util::Error unknown_variant(Cursor& cursor, std::string_view text, std::span<const std::string_view> accepted) {
-    std::string message = "unknown variant `" + std::string(text) + "`, expected one of ";
-    for (std::size_t i = 0; i < accepted.size(); ++i) {
-        if (i > 0) message += ", ";
-        message += "`" + std::string(accepted[i]) + "`";
-    }
-    return cursor.error(message);
-}
-
-bool is_null(Value& value) {
+bool Cursor::is_null(Value& value) {
     bool null = false;
     return !value.is_null().get(null) && null;
 }
@@ -157,90 +147,6 @@ util::Result<std::string_view> Cursor::key(simdjson::ondemand::field& field) con
     std::string_view unescaped;
     if (auto code = field.unescaped_key().get(unescaped)) return error(code);
     return unescaped;
-}
-
-Status read_text(Cursor& cursor, Value value, std::string_view& out) {
-    if (auto code = value.get_string().get(out)) {
-        if (code == simdjson::INCORRECT_TYPE) return cursor.invalid_type("expected a string");
-        return cursor.error(code);
-    }
-    return {};
-}
-
-Status read(Cursor& cursor, Value value, std::string& out) {
-    std::string_view text;
-    PW_TRY(read_text(cursor, value, text));
-    out.assign(text);
-    return {};
-}
-
-Status read(Cursor& cursor, Value value, bool& out) {
-    if (value.get_bool().get(out)) return cursor.invalid_type("expected a boolean");
-    return {};
-}
-
-namespace {
-
-template <class Unsigned>
-Status read_unsigned(Cursor& cursor, Value value, Unsigned& out, std::string_view type_name) {
-    std::uint64_t number = 0;
-    if (value.get_uint64().get(number) || number > std::numeric_limits<Unsigned>::max())
-        return cursor.invalid_type("expected " + std::string(type_name));
-    out = static_cast<Unsigned>(number);
-    return {};
-}
-
-}  // namespace
-
-Status read(Cursor& cursor, Value value, std::uint8_t& out) { return read_unsigned(cursor, value, out, "u8"); }
-Status read(Cursor& cursor, Value value, std::uint32_t& out) { return read_unsigned(cursor, value, out, "u32"); }
-Status read(Cursor& cursor, Value value, std::uint64_t& out) { return read_unsigned(cursor, value, out, "u64"); }
-
-Status read(Cursor& cursor, Value value, std::int64_t& out) {
-    if (value.get_int64().get(out)) return cursor.invalid_type("expected i64");
-    return {};
-}
-
-Status read(Cursor& cursor, Value value, double& out) {
-    if (value.get_double().get(out) || !std::isfinite(out)) return cursor.invalid_type("expected a number");
-    return {};
-}
-
-Status read(Cursor& cursor, Value value, float& out) {
-    double number = 0;
-    PW_TRY(read(cursor, value, number));
-    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
-        return cursor.invalid_type("expected f32");
-    out = static_cast<float>(number);
-    return {};
-}
-
-Status read(Cursor& cursor, Value value, util::Duration& out) {
-    simdjson::ondemand::array array;
-    if (value.get_array().get(array)) return cursor.invalid_type("expected a duration [seconds, nanoseconds]");
-    std::int64_t parts[2] = {0, 0};
-    std::size_t count = 0;
-    for (auto element : array) {
-        Value item;
-        if (auto code = element.get(item)) return cursor.error(code);
-        if (count == 2) return cursor.error("invalid length, expected a duration [seconds, nanoseconds]");
-        PW_TRY(read(cursor, item, parts[count]));
-        ++count;
-    }
-    if (count != 2) return cursor.error("invalid length " + std::to_string(count) + ", expected a duration [seconds, nanoseconds]");
-    const auto duration = util::Duration::from_parts(parts[0], parts[1]);
-    if (!duration) return cursor.error("invalid value: duration out of range");
-    out = *duration;
-    return {};
-}
-
-Status read(Cursor& cursor, Value value, util::Date& out) {
-    std::string_view text;
-    PW_TRY(read_text(cursor, value, text));
-    const auto date = util::parse_iso_date(text);
-    if (!date) return cursor.error("input contains invalid characters or is not a date: `" + std::string(text) + "`");
-    out = *date;
-    return {};
 }
 
 }  // namespace io::json

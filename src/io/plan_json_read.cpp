@@ -1,15 +1,20 @@
 // Reading the plan records from JSON: every key may come in any order,
 // unknown keys are skipped, repeated and missing keys fail.
 
+#include "io/plan_json_read.h"
+
+#include "io/json_dom_read.h"
 #include "io/json_read.h"
 #include "io/plan_file.h"
 
 // The record readers live in io::json so that the generic list and optional
-// readers there find them by argument-dependent lookup. Each record arrives
+// readers there find them by argument-dependent lookup. Each is written once
+// for both parsers' cursors (json_records.h). Each record arrives
 // default-constructed, and its defaults are those of a missing optional key.
 namespace io::json {
 
-static Status read(Cursor& cursor, Value value, model::Activity& out) {
+template <class C>
+static Status read(C& cursor, typename C::Value value, model::Activity& out) {
     static constexpr std::array<Key, 11> keys{{{"m_part", 0},
                                                {"m_intensity", 1},
                                                {"m_duration", 2},
@@ -21,7 +26,7 @@ static Status read(Cursor& cursor, Value value, model::Activity& out) {
                                                {"m_distance_covered", 8},
                                                {"m_pace_achieved", 9},
                                                {"m_notes", 10}}};
-    return read_object<11>(cursor, value, keys, std::bitset<11>(0b111'1101'1111), [&](std::size_t slot, Value field) {
+    return read_object<11>(cursor, value, keys, std::bitset<11>(0b111'1101'1111), [&](std::size_t slot, auto field) {
         switch (slot) {
             case 0: return read(cursor, field, out.m_part);
             case 1: return read(cursor, field, out.m_intensity);
@@ -41,7 +46,8 @@ static Status read(Cursor& cursor, Value value, model::Activity& out) {
 
 // The kind is written as a spelling; files from older versions carried a
 // boolean "is optional" flag instead, under either key.
-static Status deserialize_kind_or_optional_flag(Cursor& cursor, Value value, model::WorkoutKind& out) {
+template <class C>
+static Status deserialize_kind_or_optional_flag(C& cursor, typename C::Value value, model::WorkoutKind& out) {
     std::string_view text;
     if (!value.get_string().get(text)) {
         if (const auto kind = model::parse_json_spelling<model::WorkoutKind>(text)) {
@@ -59,7 +65,8 @@ static Status deserialize_kind_or_optional_flag(Cursor& cursor, Value value, mod
 }
 
 
-static Status read(Cursor& cursor, Value value, model::WorkoutBox& out) {
+template <class C>
+static Status read(C& cursor, typename C::Value value, model::WorkoutBox& out) {
     static constexpr std::array<Key, 12> keys{{{"m_goal", 0},
                                                {"m_type", 1},
                                                {"m_activities", 2},
@@ -74,7 +81,7 @@ static Status read(Cursor& cursor, Value value, model::WorkoutBox& out) {
                                                // Files from older versions.
                                                {"m_is_optional", 6}}};
     model::Workout& workout = out.edit();
-    return read_object<11>(cursor, value, keys, std::bitset<11>(0b000'0011'1111), [&](std::size_t slot, Value field) {
+    return read_object<11>(cursor, value, keys, std::bitset<11>(0b000'0011'1111), [&](std::size_t slot, auto field) {
         switch (slot) {
             case 0: return read(cursor, field, workout.m_goal);
             case 1: return read(cursor, field, workout.m_type);
@@ -91,16 +98,18 @@ static Status read(Cursor& cursor, Value value, model::WorkoutBox& out) {
     });
 }
 
-static Status read(Cursor& cursor, Value value, model::CompetitionDiscipline& out) {
+template <class C>
+static Status read(C& cursor, typename C::Value value, model::CompetitionDiscipline& out) {
     static constexpr std::array<Key, 2> keys{{{"m_sport", 0}, {"m_distance", 1}}};
-    return read_object<2>(cursor, value, keys, std::bitset<2>(0b01), [&](std::size_t slot, Value field) {
+    return read_object<2>(cursor, value, keys, std::bitset<2>(0b01), [&](std::size_t slot, auto field) {
         return slot == 0 ? read(cursor, field, out.m_sport) : read(cursor, field, out.m_distance);
     });
 }
 
-static Status read(Cursor& cursor, Value value, model::Competition& out) {
+template <class C>
+static Status read(C& cursor, typename C::Value value, model::Competition& out) {
     static constexpr std::array<Key, 4> keys{{{"m_name", 0}, {"m_date", 1}, {"m_importance", 2}, {"m_disciplines", 3}}};
-    return read_object<4>(cursor, value, keys, std::bitset<4>(0b0111), [&](std::size_t slot, Value field) {
+    return read_object<4>(cursor, value, keys, std::bitset<4>(0b0111), [&](std::size_t slot, auto field) {
         switch (slot) {
             case 0: return read(cursor, field, out.m_name);
             case 1: return read(cursor, field, out.m_date);
@@ -110,9 +119,10 @@ static Status read(Cursor& cursor, Value value, model::Competition& out) {
     });
 }
 
-static Status read(Cursor& cursor, Value value, model::BlockMetadata& out) {
+template <class C>
+static Status read(C& cursor, typename C::Value value, model::BlockMetadata& out) {
     static constexpr std::array<Key, 3> keys{{{"m_period_number", 0}, {"m_block_number", 1}, {"m_status", 2}}};
-    return read_object<3>(cursor, value, keys, std::bitset<3>(0b111), [&](std::size_t slot, Value field) {
+    return read_object<3>(cursor, value, keys, std::bitset<3>(0b111), [&](std::size_t slot, auto field) {
         switch (slot) {
             case 0: return read(cursor, field, out.m_period_number);
             case 1: return read(cursor, field, out.m_block_number);
@@ -121,7 +131,8 @@ static Status read(Cursor& cursor, Value value, model::BlockMetadata& out) {
     });
 }
 
-static Status read_plan(Cursor& cursor, Value value, model::Plan& out) {
+template <class C>
+static Status read_plan(C& cursor, typename C::Value value, model::Plan& out) {
     static constexpr std::array<Key, 7> keys{{{"m_name", 0},
                                               {"m_start", 1},
                                               {"m_end", 2},
@@ -129,7 +140,7 @@ static Status read_plan(Cursor& cursor, Value value, model::Plan& out) {
                                               {"m_competitions", 4},
                                               {"m_block_metadata", 5},
                                               {"m_notes", 6}}};
-    return read_object<7>(cursor, value, keys, std::bitset<7>(0b101'1111), [&](std::size_t slot, Value field) {
+    return read_object<7>(cursor, value, keys, std::bitset<7>(0b101'1111), [&](std::size_t slot, auto field) {
         switch (slot) {
             case 0: return read(cursor, field, out.m_name);
             case 1: return read(cursor, field, out.m_start);
@@ -146,8 +157,17 @@ static Status read_plan(Cursor& cursor, Value value, model::Plan& out) {
 
 namespace io {
 
+std::optional<model::Plan> parse_plan_json_dom(std::string_view bytes) {
+    return json::parse_dom_document<model::Plan>(bytes, json::read_plan<json::DomCursor>);
+}
+
+util::Result<model::Plan> parse_plan_json_on_demand(std::string_view bytes) {
+    return json::parse_document<model::Plan>(bytes, json::read_plan<json::Cursor>);
+}
+
 util::Result<model::Plan> parse_plan_json(std::string_view bytes) {
-    return json::parse_document<model::Plan>(bytes, json::read_plan);
+    if (auto plan = parse_plan_json_dom(bytes)) return std::move(*plan);
+    return parse_plan_json_on_demand(bytes);
 }
 
 }  // namespace io

@@ -9,6 +9,7 @@
 
 #include "golden_plan.h"
 #include "io/plan_file.h"
+#include "io/plan_json_read.h"
 #include "support/source_files.h"
 #include "support/plan_generator.h"
 #include "support/temp_dir.h"
@@ -213,6 +214,85 @@ TEST(PlanFile, NumbersAndDurationsOutOfRangeFail) {
         std::string text = plan_text();
         text.replace(text.find(R"("m_activities":[])"), 17, R"("m_activities":[)" + activity_prefix + bad + "}]");
         EXPECT_FALSE(io::parse_plan_json(text)) << bad;
+    }
+}
+
+// plan_text() with one activity of the given fields: its required ones are
+// m_part, m_intensity, m_duration, m_distance, m_num_reps, m_target_pace,
+// m_time_needed, m_distance_covered, m_pace_achieved and m_notes.
+std::string plan_with_activity(const std::string& fields) {
+    std::string text = plan_text();
+    text.replace(text.find(R"("m_activities":[])"), 17, R"("m_activities":[{)" + fields + "}]");
+    return text;
+}
+
+// Every activity field but m_distance, each as the program writes it.
+const std::string kActivityWithoutDistance =
+    R"("m_part":"MAIN","m_intensity":"EASY","m_duration":[-5,250],"m_num_reps":1,"m_target_pace":[0,0],)"
+    R"("m_time_needed":[0,0],"m_distance_covered":0,"m_pace_achieved":[0,0],"m_notes":"")";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+std::string nested_arrays(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// A plan is read by simdjson's DOM first, and by the On-Demand reader, which
+// decides and explains, only where the DOM reader declines. So the DOM reader
+// must read every text it accepts to the very plan the On-Demand reader
+// reads, and decline the rest.
+TEST(PlanFile, TheFastReaderReadsTheSamePlanOrDeclines) {
+    enum class Fast { Same, Declines };
+    const std::pair<std::string, Fast> cases[] = {
+        {plan_text(), Fast::Same},
+        {"\xEF\xBB\xBF" + plan_text() + " \n\t", Fast::Same},
+        {plan_text(R"(,"m_n\u006ftes":"x")"), Fast::Declines},  // m_notes again, escaped
+        {plan_text(R"(,"m_future":1,"m_future":2)"), Fast::Same},
+        {plan_text(R"(,"m_future":{"a":[1,-2.5e3,"\u00e9\ud83d\ude00\u0000",null,true,-0.0]})"), Fast::Same},
+        {plan_text(R"(,"m_garmin_fit_file":"a\"b\\c\u0000d")"), Fast::Same},
+        {plan_text(R"(,"m_kind":true,"m_planned_date":null,"m_avg_heart_rate":4294967295)"), Fast::Same},
+        {plan_with_activity(kActivityWithoutDistance + R"(,"m_distance":18446744073709551615)"), Fast::Same},
+        // Unsigned numbers the On-Demand reader refuses; the DOM holds -0 as 0.
+        {plan_text(R"(,"m_avg_heart_rate":-0)"), Fast::Declines},
+        {plan_text(R"(,"m_avg_heart_rate":-1)"), Fast::Declines},
+        {plan_text(R"(,"m_avg_heart_rate":4294967296)"), Fast::Declines},
+        {plan_text(R"(,"m_avg_heart_rate":1.0)"), Fast::Declines},
+        {plan_text(R"(,"m_avg_heart_rate":1e2)"), Fast::Declines},
+        {plan_with_activity(kActivityWithoutDistance + R"(,"m_distance":18446744073709551616)"), Fast::Declines},
+        {plan_with_activity(kActivityWithoutDistance + R"(,"m_distance":-0)"), Fast::Declines},
+        // -0 where both would read 0: the fast reader cannot tell, and declines.
+        {plan_text(R"(,"m_future":-0)"), Fast::Declines},
+        {plan_text(R"(,"m_notes":"[-0]")"), Fast::Declines},
+        {plan_with_activity(R"("m_distance":0,)" +
+                            replaced(kActivityWithoutDistance, "[-5,250]", "[9223372036854775808,0]")),
+         Fast::Declines},
+        // Values of unknown keys the DOM parser refuses and the On-Demand reader skips.
+        {plan_text(R"(,"m_future":1e400)"), Fast::Declines},
+        {plan_text(R"(,"m_future":123456789012345678901234)"), Fast::Declines},
+        {plan_text("", R"(,"m_future":)" + nested_arrays(1023)), Fast::Same},
+        {plan_text("", R"(,"m_future":)" + nested_arrays(1024)), Fast::Declines},
+        // Texts neither reader accepts.
+        {plan_text(R"(,"m_future":"\udc00")"), Fast::Declines},
+        {plan_text(R"(,"m_kind":null)"), Fast::Declines},
+        {plan_text() + " x", Fast::Declines},
+        {plan_text() + "{}", Fast::Declines},
+        {plan_text() + std::string(1, '\0'), Fast::Declines},
+        {"[" + plan_text() + "]", Fast::Declines},
+    };
+    for (const auto& [text, fast] : cases) {
+        const auto dom = io::parse_plan_json_dom(text);
+        const auto on_demand = io::parse_plan_json_on_demand(text);
+        if (fast == Fast::Same) {
+            ASSERT_TRUE(dom) << text;
+            ASSERT_TRUE(on_demand) << text << ": " << on_demand.message();
+            EXPECT_EQ(*dom, *on_demand) << text;
+        } else {
+            EXPECT_FALSE(dom) << text;
+        }
+        const auto plan = io::parse_plan_json(text);
+        ASSERT_EQ(plan.ok(), on_demand.ok()) << text;
+        if (plan) EXPECT_EQ(*plan, *on_demand) << text;
+        else EXPECT_EQ(plan.message(), on_demand.message()) << text;
     }
 }
 

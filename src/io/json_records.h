@@ -1,0 +1,268 @@
+#pragma once
+
+// Strict JSON records over either of simdjson's parsers. The readers here
+// are written once against a cursor, which walks one parser's values and
+// turns problems into errors:
+//
+//   using Value = ...;                      // one parsed value
+//   util::Error error(std::string_view what);
+//   util::Error error(simdjson::error_code code);
+//   util::Error invalid_type(std::string_view expected);  // "expected u32"
+//   static bool is_null(Value& value);
+//   // each(item) for every item of an array; not an array: invalid_type(expected).
+//   Status for_each_item(Value value, std::string_view expected, Each&& each);
+//   // on_known(index in keys, value) for every field of an object whose key
+//   // is in `keys`; the others are skipped. Not an object: "expected a map".
+//   Status for_each_field(Value value, const std::array<Key, N>& keys, OnKnown&& on_known);
+//
+// The values of both parsers answer get_string(), get_bool(), get_uint64(),
+// get_int64() and get_double() alike, so the primitive readers use them
+// directly.
+
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <simdjson.h>
+
+#include "model/enum_info.h"
+#include "util/date.h"
+#include "util/duration.h"
+#include "util/result.h"
+
+namespace io::json {
+
+using util::Status;
+
+// Propagates a failed Status out of the calling function.
+#define PW_TRY(expression)                      \
+    do {                                        \
+        if (auto pw_status_ = (expression); !pw_status_) \
+            return pw_status_.error();          \
+    } while (false)
+
+// One key a record accepts. Several keys may fill the same slot (an old
+// spelling next to the current one); giving both is a repeated key.
+struct Key {
+    std::string_view name;
+    std::uint8_t slot;
+};
+
+// Whether two keys are the same text. Keys are a few bytes long: comparing
+// them eight bytes at a time spares a call to memcmp for every field, which
+// was a tenth of the time of reading a plan.
+inline bool same_key(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    const auto word = [](std::string_view text, std::size_t at) {
+        std::uint64_t value;
+        std::memcpy(&value, text.data() + at, sizeof value);
+        return value;
+    };
+    // The last word overlaps the one before it unless the size is a multiple of eight.
+    for (std::size_t at = 0; at + 8 < size; at += 8)
+        if (word(a, at) != word(b, at)) return false;
+    return word(a, size - 8) == word(b, size - 8);
+}
+
+// The index of `name` in `keys`, or N when the record does not know it.
+template <std::size_t N>
+std::size_t key_index(const std::array<Key, N>& keys, std::string_view name) {
+    std::size_t index = 0;
+    while (index < N && !same_key(keys[index].name, name)) ++index;
+    return index;
+}
+
+// A text as a view into the parser's buffer, valid until the next text is read.
+template <class C>
+Status read_text(C& cursor, typename C::Value value, std::string_view& out) {
+    if (auto code = value.get_string().get(out)) {
+        if (code == simdjson::INCORRECT_TYPE) return cursor.invalid_type("expected a string");
+        return cursor.error(code);
+    }
+    return {};
+}
+
+template <class C>
+Status read(C& cursor, typename C::Value value, std::string& out) {
+    std::string_view text;
+    PW_TRY(read_text(cursor, value, text));
+    out.assign(text);
+    return {};
+}
+
+template <class C>
+Status read(C& cursor, typename C::Value value, bool& out) {
+    if (value.get_bool().get(out)) return cursor.invalid_type("expected a boolean");
+    return {};
+}
+
+template <class C, class Unsigned>
+Status read_unsigned(C& cursor, typename C::Value value, Unsigned& out, std::string_view type_name) {
+    std::uint64_t number = 0;
+    if (value.get_uint64().get(number) || number > std::numeric_limits<Unsigned>::max())
+        return cursor.invalid_type("expected " + std::string(type_name));
+    out = static_cast<Unsigned>(number);
+    return {};
+}
+
+template <class C>
+Status read(C& cursor, typename C::Value value, std::uint8_t& out) {
+    return read_unsigned(cursor, value, out, "u8");
+}
+template <class C>
+Status read(C& cursor, typename C::Value value, std::uint32_t& out) {
+    return read_unsigned(cursor, value, out, "u32");
+}
+template <class C>
+Status read(C& cursor, typename C::Value value, std::uint64_t& out) {
+    return read_unsigned(cursor, value, out, "u64");
+}
+
+template <class C>
+Status read(C& cursor, typename C::Value value, std::int64_t& out) {
+    if (value.get_int64().get(out)) return cursor.invalid_type("expected i64");
+    return {};
+}
+
+template <class C>
+Status read(C& cursor, typename C::Value value, double& out) {
+    if (value.get_double().get(out) || !std::isfinite(out)) return cursor.invalid_type("expected a number");
+    return {};
+}
+
+template <class C>
+Status read(C& cursor, typename C::Value value, float& out) {
+    double number = 0;
+    PW_TRY(read(cursor, value, number));
+    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        return cursor.invalid_type("expected f32");
+    out = static_cast<float>(number);
+    return {};
+}
+
+// A duration is the pair [seconds, nanoseconds].
+template <class C>
+Status read(C& cursor, typename C::Value value, util::Duration& out) {
+    static constexpr std::string_view kExpected = "expected a duration [seconds, nanoseconds]";
+    std::int64_t parts[2] = {0, 0};
+    std::size_t count = 0;
+    PW_TRY(cursor.for_each_item(value, kExpected, [&](typename C::Value item) -> Status {
+        if (count == 2) return cursor.error("invalid length, " + std::string(kExpected));
+        PW_TRY(read(cursor, item, parts[count]));
+        ++count;
+        return {};
+    }));
+    if (count != 2) return cursor.error("invalid length " + std::to_string(count) + ", " + std::string(kExpected));
+    const auto duration = util::Duration::from_parts(parts[0], parts[1]);
+    if (!duration) return cursor.error("invalid value: duration out of range");
+    out = *duration;
+    return {};
+}
+
+// A date is the text YYYY-MM-DD.
+template <class C>
+Status read(C& cursor, typename C::Value value, util::Date& out) {
+    std::string_view text;
+    PW_TRY(read_text(cursor, value, text));
+    const auto date = util::parse_iso_date(text);
+    if (!date) return cursor.error("input contains invalid characters or is not a date: `" + std::string(text) + "`");
+    out = *date;
+    return {};
+}
+
+// Fails with the accepted spellings listed, as "unknown variant `X`,
+// expected one of `A`, `B`".
+template <class C>
+util::Error unknown_variant(C& cursor, std::string_view text, std::span<const std::string_view> accepted) {
+    std::string message = "unknown variant `" + std::string(text) + "`, expected one of ";
+    for (std::size_t i = 0; i < accepted.size(); ++i) {
+        if (i > 0) message += ", ";
+        message += "`" + std::string(accepted[i]) + "`";
+    }
+    return cursor.error(message);
+}
+
+template <class C, class E>
+    requires std::is_enum_v<E>
+Status read(C& cursor, typename C::Value value, E& out) {
+    std::string_view text;
+    PW_TRY(read_text(cursor, value, text));
+    if (const auto parsed = model::parse_json_spelling<E>(text)) {
+        out = *parsed;
+        return {};
+    }
+    std::vector<std::string_view> accepted;
+    for (const auto& entry : model::enum_entries<E>()) {
+        accepted.push_back(entry.json);
+        if (!entry.legacy_json.empty()) accepted.push_back(entry.legacy_json);
+    }
+    return unknown_variant(cursor, text, accepted);
+}
+
+template <class C, class T>
+Status read(C& cursor, typename C::Value value, std::optional<T>& out) {
+    if (C::is_null(value)) {
+        out.reset();
+        return {};
+    }
+    T inner{};
+    PW_TRY(read(cursor, value, inner));
+    out = std::move(inner);
+    return {};
+}
+
+inline constexpr std::size_t kFirstListRoom = 4;
+
+template <class C, class T>
+Status read(C& cursor, typename C::Value value, std::vector<T>& out) {
+    out.clear();
+    return cursor.for_each_item(value, "expected a sequence", [&](typename C::Value item) {
+        // Most lists hold a few items: room for them at once spares the
+        // first regrowths.
+        if (out.capacity() == 0) out.reserve(kFirstListRoom);
+        return read(cursor, item, out.emplace_back());
+    });
+}
+
+// Reads an object key by key in whatever order the file has them. Unknown
+// keys are skipped; each known key hands its value to on_field(slot, value).
+// `required` holds one bit per slot that must be present; the slot's first
+// listed key names it in the "missing field" message.
+template <std::size_t Slots, class C, std::size_t N, class OnField>
+Status read_object(C& cursor, typename C::Value value, const std::array<Key, N>& keys, std::bitset<Slots> required,
+                   OnField&& on_field) {
+    std::bitset<Slots> seen;
+    const auto slot_name = [&](std::size_t slot) {
+        for (const Key& key : keys)
+            if (key.slot == slot) return key.name;
+        return std::string_view{};
+    };
+    PW_TRY(cursor.for_each_field(value, keys, [&](std::size_t index, typename C::Value field) -> Status {
+        const Key& match = keys[index];
+        if (seen.test(match.slot))
+            return cursor.error("duplicate field `" + std::string(slot_name(match.slot)) + "`");
+        seen.set(match.slot);
+        return on_field(match.slot, field);
+    }));
+    const auto missing = required & ~seen;
+    for (std::size_t slot = 0; slot < Slots; ++slot)
+        if (missing.test(slot)) return cursor.error("missing field `" + std::string(slot_name(slot)) + "`");
+    return {};
+}
+
+}  // namespace io::json
