@@ -1,6 +1,9 @@
 #include "io/json_writer.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "util/utf8.h"
 
@@ -10,10 +13,54 @@ namespace {
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 constexpr char kHexDigits[] = "0123456789abcdef";
 
+// Per byte: whether it is copied as it is, as printable ASCII but the quote
+// and the backslash is.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool is_plain(char c) { return kPlain[static_cast<unsigned char>(c)]; }
+
+// Whether any of the eight bytes of `word` is not plain: below 0x20, a
+// quote, a backslash or from 0x80 on. Each test sets the high bit of some
+// byte exactly when one of the bytes matches.
+bool has_byte_to_escape(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const auto has_zero_byte = [&](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
+    const std::uint64_t below_space = (word - kOnes * 0x20) & ~word & kHighBits;
+    return (below_space | has_zero_byte(word ^ (kOnes * '"')) | has_zero_byte(word ^ (kOnes * '\\')) |
+            (word & kHighBits)) != 0;
+}
+
+// The end of the run of plain bytes from `at` on, found eight bytes at a
+// time: escaping is most of the time of saving a plan.
+std::size_t end_of_plain_run(std::string_view text, std::size_t at) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const auto word_at = [&](std::size_t from) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + from, kWord);
+        return word;
+    };
+    while (at + kWord <= text.size() && !has_byte_to_escape(word_at(at))) at += kWord;
+    // The last bytes as the end of a word that overlaps bytes already seen.
+    if (at + kWord > text.size() && text.size() >= kWord && !has_byte_to_escape(word_at(text.size() - kWord)))
+        return text.size();
+    while (at < text.size() && is_plain(text[at])) ++at;
+    return at;
+}
+
 void append_escaped(std::string& out, std::string_view text) {
     out += '"';
     std::size_t at = 0;
     while (at < text.size()) {
+        // Nearly every text is plain: its runs go in at once.
+        const std::size_t plain_end = end_of_plain_run(text, at);
+        out.append(text.data() + at, plain_end - at);
+        at = plain_end;
+        if (at == text.size()) break;
         const auto c = static_cast<unsigned char>(text[at]);
         if (c >= 0x80) {
             const util::Utf8Step step = util::utf8_step(text, at);
@@ -58,13 +105,13 @@ void append_integer(std::string& out, Integer number) {
 void Writer::new_line() {
     if (m_indent < 0) return;
     m_text += '\n';
-    m_text.append(m_has_items.size() * static_cast<std::size_t>(m_indent), ' ');
+    m_text.append(m_depth * static_cast<std::size_t>(m_indent), ' ');
 }
 
 void Writer::before_item() {
-    if (m_has_items.empty()) return;
-    if (m_has_items.back()) m_text += ',';
-    m_has_items.back() = true;
+    if (m_depth == 0) return;
+    if (m_has_items) m_text += ',';
+    m_has_items = true;
     new_line();
 }
 
@@ -86,14 +133,17 @@ void Writer::key(std::string_view name) {
 void Writer::open(char bracket) {
     before_value();
     m_text += bracket;
-    m_has_items.push_back(false);
+    ++m_depth;
+    m_has_items = false;
 }
 
 void Writer::close(char bracket) {
-    const bool had_items = m_has_items.back();
-    m_has_items.pop_back();
+    const bool had_items = m_has_items;
+    --m_depth;
     if (had_items) new_line();
     m_text += bracket;
+    // The array or object just closed is an item of the one around it.
+    m_has_items = true;
 }
 
 void Writer::value(std::string_view text) {

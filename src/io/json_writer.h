@@ -86,8 +86,10 @@ private:
 
     int m_indent;
     std::string m_text;
-    // Per open array or object: whether it has an item yet.
-    std::vector<bool> m_has_items;
+    // How many arrays and objects are open, and whether the innermost has an
+    // item yet: every one around it has, the one open inside it.
+    std::size_t m_depth = 0;
+    bool m_has_items = false;
     bool m_after_key = false;
 };
 

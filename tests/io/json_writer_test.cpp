@@ -27,10 +27,13 @@ TEST(JsonWriter, TextsAreEscapedExactlyAsBefore) {
         EXPECT_EQ(written(text), reference(text)) << byte;
     }
     std::mt19937 random(7);
-    const std::string alphabet = std::string("a\"\\/\x01\x1f\x7f\n", 8) + "\xc2\xa0\xe2\x82\xac\xf0\x9f\x8f\x83\xed\xa0\x80\xff\xc0";
+    // Plain letters often enough for runs of them, which are copied eight
+    // bytes at a time, to end anywhere in a text of up to 40 bytes.
+    const std::string alphabet = std::string("a\"\\/\x01\x1f\x7f\n", 8) + "\xc2\xa0\xe2\x82\xac\xf0\x9f\x8f\x83\xed\xa0\x80\xff\xc0" +
+                                 std::string(40, 'b');
     for (int round = 0; round < 20000; ++round) {
         std::string text;
-        for (int i = static_cast<int>(random() % 9); i > 0; --i) text += alphabet[random() % alphabet.size()];
+        for (int i = static_cast<int>(random() % 41); i > 0; --i) text += alphabet[random() % alphabet.size()];
         ASSERT_EQ(written(text), reference(text)) << testing::PrintToString(text);
     }
 }
