@@ -26,7 +26,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,6 +78,15 @@ inline bool same_key(std::string_view a, std::string_view b) {
     return word(a, size - 8) == word(b, size - 8);
 }
 
+// Joins the parts of a failure's message. Out of line and cold, so that
+// inlining the readers does not copy their failure paths too.
+template <class... Parts>
+[[gnu::cold, gnu::noinline]] std::string message_of(const Parts&... parts) {
+    std::string message;
+    (message.append(parts), ...);
+    return message;
+}
+
 // The index of `name` in `keys`, or N when the record does not know it.
 template <std::size_t N>
 std::size_t key_index(const std::array<Key, N>& keys, std::string_view name) {
@@ -112,25 +120,25 @@ Status read(C& cursor, typename C::Value value, bool& out) {
 }
 
 template <class C, class Unsigned>
-Status read_unsigned(C& cursor, typename C::Value value, Unsigned& out, std::string_view type_name) {
+Status read_unsigned(C& cursor, typename C::Value value, Unsigned& out, std::string_view expected) {
     std::uint64_t number = 0;
     if (value.get_uint64().get(number) || number > std::numeric_limits<Unsigned>::max())
-        return cursor.invalid_type("expected " + std::string(type_name));
+        return cursor.invalid_type(expected);
     out = static_cast<Unsigned>(number);
     return {};
 }
 
 template <class C>
 Status read(C& cursor, typename C::Value value, std::uint8_t& out) {
-    return read_unsigned(cursor, value, out, "u8");
+    return read_unsigned(cursor, value, out, "expected u8");
 }
 template <class C>
 Status read(C& cursor, typename C::Value value, std::uint32_t& out) {
-    return read_unsigned(cursor, value, out, "u32");
+    return read_unsigned(cursor, value, out, "expected u32");
 }
 template <class C>
 Status read(C& cursor, typename C::Value value, std::uint64_t& out) {
-    return read_unsigned(cursor, value, out, "u64");
+    return read_unsigned(cursor, value, out, "expected u64");
 }
 
 template <class C>
@@ -162,12 +170,12 @@ Status read(C& cursor, typename C::Value value, util::Duration& out) {
     std::int64_t parts[2] = {0, 0};
     std::size_t count = 0;
     PW_TRY(cursor.for_each_item(value, kExpected, [&](typename C::Value item) -> Status {
-        if (count == 2) return cursor.error("invalid length, " + std::string(kExpected));
+        if (count == 2) return cursor.error(message_of("invalid length, ", kExpected));
         PW_TRY(read(cursor, item, parts[count]));
         ++count;
         return {};
     }));
-    if (count != 2) return cursor.error("invalid length " + std::to_string(count) + ", " + std::string(kExpected));
+    if (count != 2) return cursor.error(message_of("invalid length ", std::to_string(count), ", ", kExpected));
     const auto duration = util::Duration::from_parts(parts[0], parts[1]);
     if (!duration) return cursor.error("invalid value: duration out of range");
     out = *duration;
@@ -180,19 +188,25 @@ Status read(C& cursor, typename C::Value value, util::Date& out) {
     std::string_view text;
     PW_TRY(read_text(cursor, value, text));
     const auto date = util::parse_iso_date(text);
-    if (!date) return cursor.error("input contains invalid characters or is not a date: `" + std::string(text) + "`");
+    if (!date) return cursor.error(message_of("input contains invalid characters or is not a date: `", text, "`"));
     out = *date;
     return {};
 }
 
 // Fails with the accepted spellings listed, as "unknown variant `X`,
 // expected one of `A`, `B`".
-template <class C>
-util::Error unknown_variant(C& cursor, std::string_view text, std::span<const std::string_view> accepted) {
+template <class E, class C>
+[[gnu::cold, gnu::noinline]] util::Error unknown_variant(C& cursor, std::string_view text) {
     std::string message = "unknown variant `" + std::string(text) + "`, expected one of ";
-    for (std::size_t i = 0; i < accepted.size(); ++i) {
-        if (i > 0) message += ", ";
-        message += "`" + std::string(accepted[i]) + "`";
+    bool first = true;
+    const auto add = [&](std::string_view spelling) {
+        if (!first) message += ", ";
+        first = false;
+        message += "`" + std::string(spelling) + "`";
+    };
+    for (const auto& entry : model::enum_entries<E>()) {
+        add(entry.json);
+        if (!entry.legacy_json.empty()) add(entry.legacy_json);
     }
     return cursor.error(message);
 }
@@ -206,12 +220,7 @@ Status read(C& cursor, typename C::Value value, E& out) {
         out = *parsed;
         return {};
     }
-    std::vector<std::string_view> accepted;
-    for (const auto& entry : model::enum_entries<E>()) {
-        accepted.push_back(entry.json);
-        if (!entry.legacy_json.empty()) accepted.push_back(entry.legacy_json);
-    }
-    return unknown_variant(cursor, text, accepted);
+    return unknown_variant<E>(cursor, text);
 }
 
 template <class C, class T>
@@ -255,13 +264,13 @@ Status read_object(C& cursor, typename C::Value value, const std::array<Key, N>&
     PW_TRY(cursor.for_each_field(value, keys, [&](std::size_t index, typename C::Value field) -> Status {
         const Key& match = keys[index];
         if (seen.test(match.slot))
-            return cursor.error("duplicate field `" + std::string(slot_name(match.slot)) + "`");
+            return cursor.error(message_of("duplicate field `", slot_name(match.slot), "`"));
         seen.set(match.slot);
         return on_field(match.slot, field);
     }));
     const auto missing = required & ~seen;
     for (std::size_t slot = 0; slot < Slots; ++slot)
-        if (missing.test(slot)) return cursor.error("missing field `" + std::string(slot_name(slot)) + "`");
+        if (missing.test(slot)) return cursor.error(message_of("missing field `", slot_name(slot), "`"));
     return {};
 }
 

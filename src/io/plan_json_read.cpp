@@ -153,12 +153,19 @@ static Status read_plan(C& cursor, typename C::Value value, model::Plan& out) {
     });
 }
 
+// The DOM reader with every reader it calls inlined into it. Left to itself
+// the compiler keeps the readers of single values out of line, which made
+// walking the tree a third slower; their failure paths stay out of line.
+[[gnu::flatten]] static Status read_plan_fast(DomCursor& cursor, DomCursor::Value value, model::Plan& out) {
+    return read_plan(cursor, value, out);
+}
+
 }  // namespace io::json
 
 namespace io {
 
 std::optional<model::Plan> parse_plan_json_dom(std::string_view bytes) {
-    return json::parse_dom_document<model::Plan>(bytes, json::read_plan<json::DomCursor>);
+    return json::parse_dom_document<model::Plan>(bytes, json::read_plan_fast);
 }
 
 util::Result<model::Plan> parse_plan_json_on_demand(std::string_view bytes) {
