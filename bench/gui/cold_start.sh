@@ -23,7 +23,14 @@ time_to_window() {
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null || (( $(date +%s%N) - start > 30000000000 )); then
+            echo "no window named like '$name' from: $*" >&2
+            kill "$pid" 2>/dev/null
+            exit 1
+        fi
+        sleep 0.002
+    done
     end=$(date +%s%N)
     kill "$pid"; wait "$pid" 2>/dev/null
     echo $(( (end - start) / 1000000 ))
