@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QFileInfo>
 
 #include "util/logging.h"
 
@@ -16,6 +17,20 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
+
+// The desktop's session bus, where it has one. With no bus address in the
+// environment and no bus socket in the runtime folder, libdbus would start a
+// bus of its own ("autolaunch"), forking the whole program on the way to the
+// first window, only to find no portal on that bus.
+std::optional<QDBusConnection> desktop_session_bus() {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))) return std::nullopt;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return std::nullopt;
+    return bus;
+}
 
 // Older portals answer Read with a variant inside a variant.
 QVariant unwrap(QVariant value) {
@@ -38,23 +53,24 @@ std::optional<app::ThemeMode> theme_from_color_scheme(const QVariant& value) {
 DesktopTheme::DesktopTheme(Report report, QObject* parent) : QObject(parent), m_report(std::move(report)) {}
 
 void DesktopTheme::query() {
-    if (!QDBusConnection::sessionBus().isConnected()) return;
+    const auto bus = desktop_session_bus();
+    if (!bus) return;
     // ReadOne is the current method; portals older than version 2 only
     // know Read.
-    read(QStringLiteral("ReadOne"));
+    read(*bus, QStringLiteral("ReadOne"));
 }
 
-void DesktopTheme::read(const QString& method) {
+void DesktopTheme::read(QDBusConnection bus, const QString& method) {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     call << kNamespace << kKey;
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher* finished) {
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, bus, method](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *finished;
         if (reply.isError()) {
             if (method == QStringLiteral("ReadOne") &&
                 reply.error().type() == QDBusError::UnknownMethod) {
-                read(QStringLiteral("Read"));
+                read(bus, QStringLiteral("Read"));
                 return;
             }
             util::logger("pacewright::gui").debug("No desktop colour preference: {}",
@@ -66,13 +82,13 @@ void DesktopTheme::read(const QString& method) {
 }
 
 void DesktopTheme::watch() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
-    const bool subscribed = bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+    auto bus = desktop_session_bus();
+    if (!bus) return;
+    const bool subscribed = bus->connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
                                         SLOT(on_setting_changed(QDBusMessage)));
     if (!subscribed)
         util::logger("pacewright::gui").debug("Not watching the desktop colour preference: {}",
-                                              bus.lastError().message().toStdString());
+                                              bus->lastError().message().toStdString());
 }
 
 void DesktopTheme::on_setting_changed(const QDBusMessage& message) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QVariant>
 
@@ -35,7 +36,7 @@ private slots:
     void on_setting_changed(const QDBusMessage& message);
 
 private:
-    void read(const QString& method);
+    void read(QDBusConnection bus, const QString& method);
     Report m_report;
 };
 
