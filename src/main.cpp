@@ -42,8 +42,11 @@ int parse_command_line(int argc, char** argv, app::Args& args) {
     return -1;
 }
 
-// The toolkit's own diagnostics are not the program's log.
-void drop_toolkit_messages(QtMsgType, const QMessageLogContext&, const QString&) {}
+// The toolkit's own diagnostics are not the program's log, except a fatal
+// one: it is the only word on why the toolkit is about to end the program.
+void print_only_fatal_toolkit_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "Fatal toolkit error: %s\n", message.toLocal8Bit().constData());
+}
 
 bool has_display() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -57,7 +60,7 @@ int run_gui(int argc, char** argv, const app::Args& args) {
         std::fprintf(stderr, "Failed to start the GUI: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
     }
-    qInstallMessageHandler(drop_toolkit_messages);
+    qInstallMessageHandler(print_only_fatal_toolkit_messages);
     QApplication application(argc, argv);
     gui::app_style();
     gui::install_tooltips();
