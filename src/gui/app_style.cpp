@@ -109,11 +109,9 @@ void AppStyle::give_role(QWidget* widget) const {
         for (const TextRole& text : kTextRoles) {
             if (role != text.name) continue;
             QFont font = widget->font();
-            if (font.pixelSize() != text.pixels) {
-                font.setPixelSize(text.pixels);
-                if (role == "badge") font.setWeight(QFont::DemiBold);
-                widget->setFont(font);
-            }
+            font.setPixelSize(text.pixels);
+            if (role == "badge") font.setWeight(QFont::DemiBold);
+            if (font != widget->font()) widget->setFont(font);
             if (text.colour) set_foreground(widget, faded(m_colors.*text.colour, text.opacity));
             if (role == "badge") widget->setContentsMargins(8, 2, 8, 2);
         }
