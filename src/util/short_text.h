@@ -25,6 +25,12 @@ public:
 
     // The decimal digits of `value`, with leading zeros up to `min_digits`.
     ShortText& append_number(std::uint64_t value, std::size_t min_digits = 1) {
+        // Most numbers here are the minutes and seconds of a clock time.
+        if (value < 100 && min_digits <= 2 && m_size + 2 <= kCapacity) {
+            if (value >= 10 || min_digits == 2) m_chars[m_size++] = static_cast<char>('0' + value / 10);
+            m_chars[m_size++] = static_cast<char>('0' + value % 10);
+            return *this;
+        }
         char digits[20];
         std::size_t count = 0;
         do {

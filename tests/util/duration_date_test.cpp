@@ -1,9 +1,11 @@
 #include <cmath>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "util/date.h"
 #include "util/duration.h"
+#include "util/short_text.h"
 #include "util/text.h"
 
 namespace {
@@ -87,6 +89,23 @@ TEST(Date, YearMonthDayTextAcceptsShortMonthsAndDaysButNoImpossibleDay) {
         {"-", {}}, {"2025--04-12", {}}, {"2025-04-12x", {}}, {"01.06.2025", {}}, {"123456-01-01", {}},
     };
     for (const auto& [text, date] : cases) EXPECT_EQ(util::parse_year_month_day(text), date) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShortText, NumbersArePaddedToTheirLeastDigitsAndCutAtTheCapacity) {
+    const std::tuple<std::uint64_t, std::size_t, const char*> cases[] = {
+        {0, 1, "0"},   {7, 1, "7"},    {7, 2, "07"},   {10, 1, "10"},    {99, 2, "99"},
+        {100, 2, "100"}, {7, 3, "007"}, {0, 0, "0"}, {18446744073709551615u, 1, "18446744073709551615"},
+    };
+    for (const auto& [value, digits, text] : cases)
+        EXPECT_EQ(util::ShortText().append_number(value, digits).view(), text) << value << " " << digits;
+
+    util::ShortText full;
+    full.append("12345678901234567890123");  // one place left
+    EXPECT_EQ(full.append_number(45, 2).view(), "123456789012345678901234");
 }
 
 }  // namespace
