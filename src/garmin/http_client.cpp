@@ -1,15 +1,9 @@
 #include "garmin/http_client.h"
 
-#include <curl/curl.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 
+#include "garmin/libraries.h"
 #include "io/files.h"
 #include "util/text.h"
 
@@ -20,13 +14,11 @@ constexpr long kMaxRedirects = 5;
 // Enough for any real response; a server that sends more is not listened to.
 constexpr std::size_t kMaxHeaders = 200;
 
-void initialise_curl_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// Certificates exist only once OpenSSL has been opened.
+const OpenSslFunctions& openssl() { return openssl_functions().value(); }
 
 struct CertificateFree {
-    void operator()(X509* certificate) const { X509_free(certificate); }
+    void operator()(X509* certificate) const { openssl().x509_free(certificate); }
 };
 using Certificates = std::vector<std::unique_ptr<X509, CertificateFree>>;
 
@@ -34,13 +26,14 @@ util::Result<Certificates> read_certificates(const std::string& path) {
     const auto bytes = io::read_file(path);
     const std::string prefix = "Could not read the certificate bundle " + path + ": ";
     if (!bytes) return util::fail(prefix + bytes.message());
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(bytes->data(), static_cast<int>(bytes->size())),
-                                                  &BIO_free);
+    const OpenSslFunctions& ssl = openssl();
+    std::unique_ptr<BIO, decltype(ssl.bio_free)> bio(
+        ssl.bio_new_mem_buf(bytes->data(), static_cast<int>(bytes->size())), ssl.bio_free);
     if (!bio || bytes->size() > static_cast<std::size_t>(INT32_MAX)) return util::fail(prefix + "too large");
     Certificates certificates;
-    while (X509* certificate = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr))
+    while (X509* certificate = ssl.pem_read_bio_x509(bio.get(), nullptr, nullptr, nullptr))
         certificates.emplace_back(certificate);
-    ERR_clear_error();  // the end of the bundle reads as an error
+    ssl.err_clear_error();  // the end of the bundle reads as an error
     if (certificates.empty()) return util::fail(prefix + "it holds no PEM certificate");
     return certificates;
 }
@@ -49,9 +42,10 @@ util::Result<Certificates> read_certificates(const std::string& path) {
 // with the system's, so they extend the trust rather than replace it.
 CURLcode add_certificates(CURL*, void* ssl_context, void* user) {
     const auto& certificates = *static_cast<const Certificates*>(user);
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(ssl_context));
-    for (const auto& certificate : certificates) X509_STORE_add_cert(store, certificate.get());
-    ERR_clear_error();  // a certificate already in the store is not a failure
+    const OpenSslFunctions& ssl = openssl();
+    X509_STORE* store = ssl.ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(ssl_context));
+    for (const auto& certificate : certificates) ssl.x509_store_add_cert(store, certificate.get());
+    ssl.err_clear_error();  // a certificate already in the store is not a failure
     return CURLE_OK;
 }
 
@@ -139,28 +133,32 @@ std::optional<std::string> HttpResponse::header(std::string_view name) const {
 }
 
 struct HttpClient::State {
+    explicit State(const CurlFunctions& functions) : curl(functions) {}
+    const CurlFunctions& curl;
     HttpSettings settings;
     Certificates certificates;
     CURL* easy = nullptr;
     CURLM* multi = nullptr;
 
     ~State() {
-        if (multi) curl_multi_cleanup(multi);
-        if (easy) curl_easy_cleanup(easy);
+        if (multi) curl.multi_cleanup(multi);
+        if (easy) curl.easy_cleanup(easy);
     }
 };
 
 util::Result<std::unique_ptr<HttpClient>> HttpClient::create(HttpSettings settings) {
-    initialise_curl_once();
-    auto state = std::make_unique<State>();
+    const auto& curl = curl_functions();
+    if (!curl) return curl.error();
+    auto state = std::make_unique<State>(*curl);
     if (settings.extra_ca_file) {
+        if (const auto& ssl = openssl_functions(); !ssl) return ssl.error();
         auto certificates = read_certificates(*settings.extra_ca_file);
         if (!certificates) return certificates.error();
         state->certificates = std::move(*certificates);
     }
     state->settings = std::move(settings);
-    state->easy = curl_easy_init();
-    state->multi = curl_multi_init();
+    state->easy = curl->easy_init();
+    state->multi = curl->multi_init();
     if (!state->easy || !state->multi) return util::fail("could not set up the HTTP client");
     return std::unique_ptr<HttpClient>(new HttpClient(std::move(state)));
 }
@@ -171,64 +169,65 @@ HttpClient::~HttpClient() = default;
 util::Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
     if (holds_line_break(request.headers)) return util::fail("a request header holds a line break");
     State& state = *m_state;
+    const CurlFunctions& curl = state.curl;
     CURL* easy = state.easy;
     // Options start afresh for every request; the open connection stays.
-    curl_easy_reset(easy);
+    curl.easy_reset(easy);
 
     std::string url = request.url;
     for (std::size_t i = 0; i < request.query.size(); ++i) {
         const auto& [name, value] = request.query[i];
-        char* escaped_name = curl_easy_escape(easy, name.data(), static_cast<int>(name.size()));
-        char* escaped_value = curl_easy_escape(easy, value.data(), static_cast<int>(value.size()));
+        char* escaped_name = curl.easy_escape(easy, name.data(), static_cast<int>(name.size()));
+        char* escaped_value = curl.easy_escape(easy, value.data(), static_cast<int>(value.size()));
         url += (i == 0 ? "?" : "&") + std::string(escaped_name ? escaped_name : "") + "=" +
                std::string(escaped_value ? escaped_value : "");
-        curl_free(escaped_name);
-        curl_free(escaped_value);
+        curl.free(escaped_name);
+        curl.free(escaped_value);
     }
 
     curl_slist* header_list = nullptr;
     for (const auto& [name, value] : request.headers)
-        header_list = curl_slist_append(header_list, (name + ": " + value).c_str());
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(header_list, &curl_slist_free_all);
+        header_list = curl.slist_append(header_list, (name + ": " + value).c_str());
+    std::unique_ptr<curl_slist, decltype(curl.slist_free_all)> headers(header_list, curl.slist_free_all);
 
     Transfer transfer;
     transfer.body_limit = state.settings.body_limit;
     char error_text[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS,
                      static_cast<long>(std::chrono::milliseconds(state.settings.timeout).count()));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "pacewright/" PACEWRIGHT_VERSION);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_text);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, "pacewright/" PACEWRIGHT_VERSION);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, error_text);
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
     if (!state.certificates.empty()) {
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &add_certificates);
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &state.certificates);
+        curl.easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &add_certificates);
+        curl.easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &state.certificates);
     }
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, 0L);
+        curl.easy_setopt(easy, CURLOPT_POST, 1L);
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, 0L);
     }
 
     // The multi interface waits in curl_multi_poll, which a stop request
     // interrupts at once; the easy interface would only notice it between
     // its own waits.
     CURLM* multi = state.multi;
-    curl_multi_add_handle(multi, easy);
-    const std::stop_callback wake(state.settings.stop, [multi] { curl_multi_wakeup(multi); });
+    curl.multi_add_handle(multi, easy);
+    const std::stop_callback wake(state.settings.stop, [&curl, multi] { curl.multi_wakeup(multi); });
     CURLcode result = CURLE_OK;
     bool cancelled = false;
     int running = 1;
@@ -237,19 +236,19 @@ util::Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
             cancelled = true;
             break;
         }
-        if (const CURLMcode code = curl_multi_perform(multi, &running); code != CURLM_OK) {
-            curl_multi_remove_handle(multi, easy);
-            return util::fail(curl_multi_strerror(code));
+        if (const CURLMcode code = curl.multi_perform(multi, &running); code != CURLM_OK) {
+            curl.multi_remove_handle(multi, easy);
+            return util::fail(curl.multi_strerror(code));
         }
-        if (running > 0) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        if (running > 0) curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+    while (CURLMsg* message = curl.multi_info_read(multi, &left))
         if (message->msg == CURLMSG_DONE && message->easy_handle == easy) result = message->data.result;
-    curl_multi_remove_handle(multi, easy);
+    curl.multi_remove_handle(multi, easy);
 
     if (cancelled) return util::fail(std::string(kCancelledText));
-    const std::string failure = error_text[0] != '\0' ? std::string(error_text) : curl_easy_strerror(result);
+    const std::string failure = error_text[0] != '\0' ? std::string(error_text) : curl.easy_strerror(result);
     if (!transfer.head_complete) return util::fail(result == CURLE_OK ? "no response head arrived" : failure);
 
     HttpResponse response;

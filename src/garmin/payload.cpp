@@ -1,9 +1,9 @@
 #include "garmin/payload.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <memory>
+
+#include "garmin/libraries.h"
 
 namespace garmin {
 namespace {
@@ -19,46 +19,48 @@ bool names_fit_file(std::string_view name) {
     return ending == ".fit";
 }
 
-std::string zip_error_text(zip_error_t* error) { return zip_error_strerror(error); }
+// Archives exist only once libzip has been opened.
+const ZipFunctions& libzip() { return zip_functions().value(); }
 
 struct ArchiveClose {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { libzip().discard(archive); }
 };
 struct EntryClose {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+    void operator()(zip_file_t* entry) const { libzip().fclose(entry); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveClose>;
 
-util::Result<Archive> open_archive(std::string_view bytes) {
+util::Result<Archive> open_archive(const ZipFunctions& zip, std::string_view bytes) {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip.error_init(&error);
+    zip_source_t* source = zip.source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) {
-        std::string text = zip_error_text(&error);
-        zip_error_fini(&error);
+        std::string text = zip.error_strerror(&error);
+        zip.error_fini(&error);
         return util::fail(std::move(text));
     }
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_t* archive = zip.open_from_source(source, ZIP_RDONLY, &error);
     if (!archive) {
-        zip_source_free(source);
-        std::string text = zip_error_text(&error);
-        zip_error_fini(&error);
+        zip.source_free(source);
+        std::string text = zip.error_strerror(&error);
+        zip.error_fini(&error);
         return util::fail(std::move(text));
     }
-    zip_error_fini(&error);
+    zip.error_fini(&error);
     return Archive(archive);
 }
 
 // Reads one entry in pieces, so a small archive that claims or inflates to
 // gigabytes stops at the limit instead of filling the memory.
-util::Result<std::string> read_entry(zip_t* archive, zip_uint64_t index, std::string_view name, std::size_t limit) {
-    std::unique_ptr<zip_file_t, EntryClose> entry(zip_fopen_index(archive, index, 0));
-    if (!entry) return util::fail(zip_strerror(archive));
+util::Result<std::string> read_entry(const ZipFunctions& zip, zip_t* archive, zip_uint64_t index, std::string_view name,
+                                     std::size_t limit) {
+    std::unique_ptr<zip_file_t, EntryClose> entry(zip.fopen_index(archive, index, 0));
+    if (!entry) return util::fail(zip.strerror(archive));
     std::string bytes;
     char buffer[1 << 16];
     for (;;) {
-        const zip_int64_t read = zip_fread(entry.get(), buffer, sizeof buffer);
-        if (read < 0) return util::fail(zip_file_strerror(entry.get()));
+        const zip_int64_t read = zip.fread(entry.get(), buffer, sizeof buffer);
+        if (read < 0) return util::fail(zip.file_strerror(entry.get()));
         if (read == 0) return bytes;
         if (static_cast<std::size_t>(read) > limit - bytes.size())
             return util::fail("the archive's entry " + std::string(name) + " is larger than " + std::to_string(limit) +
@@ -68,15 +70,17 @@ util::Result<std::string> read_entry(zip_t* archive, zip_uint64_t index, std::st
 }
 
 util::Result<std::string> first_fit_entry(std::string_view bytes, std::size_t limit) {
-    auto archive = open_archive(bytes);
+    const auto& zip = zip_functions();
+    if (!zip) return zip.error();
+    auto archive = open_archive(*zip, bytes);
     if (!archive) return archive.error();
-    const zip_int64_t count = zip_get_num_entries(archive->get(), 0);
+    const zip_int64_t count = zip->get_num_entries(archive->get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         // Names that are not UTF-8 are read as code page 437.
-        const char* name = zip_get_name(archive->get(), index, ZIP_FL_ENC_GUESS);
-        if (!name) return util::fail(zip_strerror(archive->get()));
-        if (names_fit_file(name)) return read_entry(archive->get(), index, name, limit);
+        const char* name = zip->get_name(archive->get(), index, ZIP_FL_ENC_GUESS);
+        if (!name) return util::fail(zip->strerror(archive->get()));
+        if (names_fit_file(name)) return read_entry(*zip, archive->get(), index, name, limit);
     }
     return util::fail("downloaded archive holds no .fit file");
 }
