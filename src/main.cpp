@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/args.h"
 #include "gui/app_style.h"
+#include "gui/desktop_theme.h"
 #include "gui/qt_platform.h"
 #include "gui/runtime.h"
 #include "gui/tooltips.h"
@@ -61,6 +62,7 @@ int run_gui(int argc, char** argv, const app::Args& args) {
         return 1;
     }
     qInstallMessageHandler(print_only_fatal_toolkit_messages);
+    gui::disable_session_bus_autolaunch();
     QApplication application(argc, argv);
     gui::app_style();
     gui::install_tooltips();

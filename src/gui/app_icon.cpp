@@ -57,6 +57,10 @@ WindowSettings app_window_settings(app::WindowKind kind) {
         settings.size = QSize(900, 700);
         settings.minimum_size = QSize(600, 400);
     }
+    return settings;
+}
+
+QIcon app_window_icon() {
     // Rendered once: every window carries the same icon.
     static const QIcon icon = [] {
         const QPixmap pixmap = app_icon_pixmap(256);
@@ -66,8 +70,7 @@ WindowSettings app_window_settings(app::WindowKind kind) {
         }
         return QIcon(pixmap);
     }();
-    settings.icon = icon;
-    return settings;
+    return icon;
 }
 
 }  // namespace gui

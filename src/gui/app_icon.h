@@ -21,9 +21,14 @@ QPixmap app_icon_pixmap(int pixels);
 struct WindowSettings {
     QSize size;
     QSize minimum_size;
-    QIcon icon;  // null: the window system's default icon
 };
 
 WindowSettings app_window_settings(app::WindowKind kind);
+
+// The icon every window carries, drawn at 256 px once, on first use; null
+// (the window system's default icon) when it cannot be drawn. Drawing it
+// takes a few milliseconds, so a window sets it once it is on screen
+// rather than before its first frame.
+QIcon app_window_icon();
 
 }  // namespace gui

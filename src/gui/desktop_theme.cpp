@@ -18,15 +18,18 @@ const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
 
-// The desktop's session bus, where it has one. With no bus address in the
-// environment and no bus socket in the runtime folder, libdbus would start a
-// bus of its own ("autolaunch"), forking the whole program on the way to the
-// first window, only to find no portal on that bus.
+// Whether the desktop runs a session bus: its address is in the environment
+// or its socket is in the runtime folder.
+bool desktop_has_session_bus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
+// The desktop's session bus, where it has one; asking libdbus for a bus
+// where there is none would autolaunch one (see below).
 std::optional<QDBusConnection> desktop_session_bus() {
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))) return std::nullopt;
-    }
+    if (!desktop_has_session_bus()) return std::nullopt;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return std::nullopt;
     return bus;
@@ -40,6 +43,10 @@ QVariant unwrap(QVariant value) {
 }
 
 }  // namespace
+
+void disable_session_bus_autolaunch() {
+    if (!desktop_has_session_bus()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 std::optional<app::ThemeMode> theme_from_color_scheme(const QVariant& value) {
     bool ok = false;

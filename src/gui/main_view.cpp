@@ -67,14 +67,11 @@ QWidget* MainView::build_header() {
 
 QWidget* MainView::build_content() {
     auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(10);
+    m_content_column = new QVBoxLayout(inner);
+    m_content_column->setContentsMargins(10, 10, 10, 10);
+    m_content_column->setSpacing(10);
     m_empty_state = build_empty_state();
-    m_plan_view = build_plan_view();
-    column->addWidget(m_empty_state);
-    column->addWidget(m_plan_view, 1);
-    m_plan_view->hide();
+    m_content_column->addWidget(m_empty_state);
 
     auto* padded = new QWidget;
     auto* padding = new QVBoxLayout(padded);
@@ -105,6 +102,16 @@ QWidget* MainView::build_empty_state() {
     column->addWidget(hint, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return empty;
+}
+
+// Built when a plan first opens, so a start without one draws its first
+// window sooner; once built it stays, hidden while no plan is open.
+void MainView::show_plan_view() {
+    if (!m_plan_view) {
+        m_plan_view = build_plan_view();
+        m_content_column->addWidget(m_plan_view, 1);
+    }
+    m_plan_view->show();
 }
 
 QWidget* MainView::build_plan_view() {
@@ -178,13 +185,14 @@ void MainView::render(const app::App& app) {
 
     const auto& plan = app.plan.current;
     set_visible(m_empty_state, !plan);
-    set_visible(m_plan_view, plan.has_value());
     if (plan) {
+        show_plan_view();
         set_text(m_plan_name, qt_text(app.plan.name_text));
         m_start_date->render(plan->m_start, app.plan.start_picker_open);
         m_end_date->render(plan->m_end, app.plan.end_picker_open);
         m_plan_table->render(app);
-    } else {
+    } else if (m_plan_view) {
+        m_plan_view->hide();
         m_start_date->render(util::make_date(1970, 1, 1), false);
         m_end_date->render(util::make_date(1970, 1, 1), false);
     }

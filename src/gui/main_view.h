@@ -47,6 +47,7 @@ public:
     toolbar::Toolbar* toolbar() const { return m_toolbar; }
     QWidget* base() const { return m_base; }
     ModalLayer* modal_layer() const { return m_modal_layer; }
+    // The plan's fields exist from the first time a plan is open.
     QLineEdit* plan_name_field() const { return m_plan_name; }
     DatePickerButton* start_date_button() const { return m_start_date; }
     DatePickerButton* end_date_button() const { return m_end_date; }
@@ -59,6 +60,7 @@ private:
     QWidget* build_content();
     QWidget* build_empty_state();
     QWidget* build_plan_view();
+    void show_plan_view();
     QWidget* build_toast_line();
     // Brings the dialog up to date with the state; a dialog that has to be
     // shown anew is returned, to be shown once the content is drawn.
@@ -72,6 +74,7 @@ private:
     toolbar::Toolbar* m_toolbar = nullptr;
     QVBoxLayout* m_plan_table_host = nullptr;
     plan_table::PlanTableView* m_plan_table = nullptr;
+    QVBoxLayout* m_content_column = nullptr;
     QWidget* m_empty_state = nullptr;
     QWidget* m_plan_view = nullptr;
     QLineEdit* m_plan_name = nullptr;

@@ -62,6 +62,11 @@ ModalLayer::ModalLayer(QWidget* parent, QWidget* covered) : QWidget(parent), m_c
 
 void ModalLayer::show_dialog(QWidget* dialog) {
     if (m_dialog) {
+        // Hiding the widget that has the focus would hand the focus on to
+        // whichever widget follows it in the focus chain, with all its text
+        // selected: the focus leaves the dialog first.
+        if (QWidget* focused = QApplication::focusWidget(); focused && (focused == this || isAncestorOf(focused)))
+            focused->clearFocus();
         m_dialog->hide();
         m_dialog->deleteLater();
     }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "gui/app_icon.h"
@@ -18,7 +19,9 @@ TopLevelWindow::TopLevelWindow(app::WindowId id, app::WindowKind kind, Dispatch 
     const WindowSettings settings = app_window_settings(kind);
     resize(settings.size);
     setMinimumSize(settings.minimum_size);
-    if (!settings.icon.isNull()) setWindowIcon(settings.icon);
+    QTimer::singleShot(0, this, [this] {
+        if (const QIcon icon = app_window_icon(); !icon.isNull()) setWindowIcon(icon);
+    });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     if (kind == app::WindowKind::Main) {

@@ -87,7 +87,7 @@ TEST_F(MainWindow, opensAtItsSizeWithTheEmptyState) {
     EXPECT_EQ(window->minimumSize(), QSize(900, 600));
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_TRUE(view->empty_state()->isVisible());
-    EXPECT_FALSE(view->plan_view()->isVisible());
+    EXPECT_TRUE(!view->plan_view() || !view->plan_view()->isVisible());
     bool found = false;
     for (auto* label : view->empty_state()->findChildren<QLabel*>()) found |= label->text() == "No Plan Open";
     EXPECT_TRUE(found);
