@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTabBar>
@@ -59,6 +60,9 @@ constexpr QSize kTabPadding(12, 6);
 constexpr QSize kTabMargin(2, 4);
 
 constexpr int kToolButtonPadding = 5;
+
+// Fields up to this height have their outline kept as a picture.
+constexpr int kCachedOutlineHeight = 64;
 
 // A rounded rectangle on whole pixels, with a 1 px border drawn inside it
 // when `border` is valid.
@@ -195,6 +199,42 @@ bool AppStyle::draw_tab_shape(const QStyleOption* option, QPainter* painter, con
                                                                   : m_colors.background_weak;
     rounded_box(painter, shape, 4, fill, m_colors.background_strong);
     return true;
+}
+
+// A field's outline is an antialiased rounded rectangle, which costs many
+// times more to stroke than to copy, and the plan table shows dozens of
+// fields of a few sizes. Fusion draws each size, state and palette once
+// into a picture that every later paint copies.
+void AppStyle::draw_field_outline(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const State drawn_state = option->state & (State_HasFocus | State_Enabled);
+    const QString key = QStringLiteral("pacewright-field-outline-%1x%2-%3-%4-%5")
+                            .arg(option->rect.width())
+                            .arg(option->rect.height())
+                            .arg(int(drawn_state))
+                            .arg(option->palette.cacheKey())
+                            .arg(ratio);
+    QPixmap outline;
+    if (!QPixmapCache::find(key, &outline)) {
+        outline = QPixmap(option->rect.size() * ratio);
+        outline.setDevicePixelRatio(ratio);
+        outline.fill(Qt::transparent);
+        QPainter outline_painter(&outline);
+        outline_painter.translate(-option->rect.topLeft());
+        QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, &outline_painter, widget);
+        outline_painter.end();
+        QPixmapCache::insert(key, outline);
+    }
+    painter->drawPixmap(option->rect.topLeft(), outline);
+}
+
+void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    if (element == PE_FrameLineEdit && option->rect.height() <= kCachedOutlineHeight && option->rect.isValid()) {
+        draw_field_outline(option, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

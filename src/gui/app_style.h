@@ -24,6 +24,8 @@ public:
     using QProxyStyle::polish;
     void polish(QWidget* widget) override;
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -39,6 +41,7 @@ private:
     bool draw_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool draw_push_button(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool draw_tab_shape(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void draw_field_outline(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     ThemeColors m_colors;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QEvent>
 #include <QTextDocument>
 
 namespace gui {
@@ -10,6 +11,9 @@ namespace {
 
 // The width a paragraph asks for before its container decides.
 constexpr int kPreferredWidth = 400;
+// Enough for every width one layout pass tries; a window being resized
+// moves on to new widths.
+constexpr std::size_t kRememberedHeights = 8;
 
 }  // namespace
 
@@ -34,14 +38,34 @@ WrappedText::WrappedText(const QString& text) {
 void WrappedText::set_text(const QString& text) {
     if (toPlainText() == text) return;
     setPlainText(text);
+    forget_heights();
     updateGeometry();
 }
 
 int WrappedText::heightForWidth(int width) const {
+    for (const auto& [known_width, height] : m_heights)
+        if (known_width == width) return height;
+    // Measured on a copy: the shown document keeps the width it is shown at.
+    // The copy keeps its words shaped from one width to the next.
+    if (!m_measured) m_measured.reset(document()->clone());
     const QMargins margins = contentsMargins();
-    const std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->setTextWidth(std::max(width - margins.left() - margins.right(), 1));
-    return static_cast<int>(std::ceil(copy->size().height())) + margins.top() + margins.bottom();
+    m_measured->setTextWidth(std::max(width - margins.left() - margins.right(), 1));
+    const int height = static_cast<int>(std::ceil(m_measured->size().height())) + margins.top() + margins.bottom();
+    if (m_heights.size() == kRememberedHeights) m_heights.erase(m_heights.begin());
+    m_heights.emplace_back(width, height);
+    return height;
+}
+
+void WrappedText::forget_heights() {
+    m_heights.clear();
+    m_measured.reset();
+}
+
+void WrappedText::changeEvent(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::ContentsRectChange)
+        forget_heights();
+    QTextEdit::changeEvent(event);
 }
 
 QSize WrappedText::sizeHint() const { return {kPreferredWidth, heightForWidth(kPreferredWidth)}; }

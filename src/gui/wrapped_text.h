@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QTextEdit>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace gui {
 
@@ -19,6 +22,18 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void forget_heights();
+
+    // Heights already measured, by width: laying a dialog out asks for the
+    // same few widths again and again, and each answer lays the whole
+    // paragraph out. Forgotten when the text or its font changes.
+    mutable std::vector<std::pair<int, int>> m_heights;
+    mutable std::unique_ptr<QTextDocument> m_measured;
 };
 
 }  // namespace gui
