@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/layout.h"
+#include "gui/wrapped_text.h"
 #include "qt_app.h"
 
 using gui::layout::AlertSlot;
@@ -30,6 +31,29 @@ TEST(AlertButtons, orderFollowsTheDesktop) {
               (V{AlertSlot::Extra, AlertSlot::Space, AlertSlot::Cancel, AlertSlot::Affirmative}));
     EXPECT_EQ(gui::layout::alert_button_order(true, false), (V{AlertSlot::Space, AlertSlot::Affirmative, AlertSlot::Cancel}));
     EXPECT_EQ(gui::layout::alert_button_order(false, false), (V{AlertSlot::Space, AlertSlot::Cancel, AlertSlot::Affirmative}));
+}
+
+// The paragraph remembers the heights it measured; a new text, font or
+// margin must measure again.
+TEST(WrappedText, heightFollowsTheTextItsFontAndItsMargins) {
+    testing_gui::qt_app();
+    gui::WrappedText text(QStringLiteral("short"));
+    const int one_line = text.heightForWidth(200);
+    EXPECT_EQ(text.heightForWidth(200), one_line);
+
+    text.set_text(QStringLiteral("/a/path/that/is/much/longer/than/two/hundred/pixels/and/has/no/spaces/at/all.json"));
+    const int wrapped = text.heightForWidth(200);
+    EXPECT_GE(wrapped, 2 * one_line);
+    EXPECT_LT(text.heightForWidth(2000), wrapped);
+
+    QFont larger = text.font();
+    larger.setPixelSize(larger.pixelSize() > 0 ? 2 * larger.pixelSize() : 32);
+    text.setFont(larger);
+    EXPECT_GT(text.heightForWidth(200), wrapped);
+
+    const int before_margins = text.heightForWidth(300);
+    text.setContentsMargins(0, 10, 0, 10);
+    EXPECT_EQ(text.heightForWidth(300), before_margins + 20);
 }
 
 TEST(Dialog, smallDialogHasItsWidthAndNoEmptyActionsRow) {
