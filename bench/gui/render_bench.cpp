@@ -59,6 +59,9 @@ void showing_and_closing_a_notice(benchmark::State& state) {
         runtime->handle(msg::OpenPlan{});
         window->repaint();
         runtime->handle(msg::CloseModal{});
+        // The event loop deletes the closed dialog; left waiting, hundreds of
+        // them would pile up under the dialog layer and slow every run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window->repaint();
     }
 }
