@@ -1,9 +1,12 @@
 #include "gui/app_style.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QFrame>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,8 +68,8 @@ constexpr int kToolButtonPadding = 5;
 constexpr int kCachedOutlineHeight = 64;
 
 // A rounded rectangle on whole pixels, with a 1 px border drawn inside it
-// when `border` is valid.
-void rounded_box(QPainter* painter, QRectF rect, qreal radius, const QColor& fill, const QColor& border = {}) {
+// when `border` is valid, stroked and filled with antialiasing.
+void stroke_rounded_box(QPainter* painter, QRectF rect, qreal radius, const QColor& fill, const QColor& border) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (border.isValid()) {
@@ -79,6 +82,80 @@ void rounded_box(QPainter* painter, QRectF rect, qreal radius, const QColor& fil
     radius = std::min({radius, rect.width() / 2, rect.height() / 2});
     painter->drawRoundedRect(rect, radius, radius);
     painter->restore();
+}
+
+// Draws `colours` (one per line, outermost first) as lines `length` long,
+// a run of equal colours at a time; `line(offset, count)` says where.
+template <class Line>
+void draw_lines(QPainter* painter, const std::vector<QColor>& colours, Line line) {
+    for (std::size_t first = 0; first < colours.size();) {
+        std::size_t end = first + 1;
+        while (end < colours.size() && colours[end] == colours[first]) ++end;
+        if (colours[first].alpha() > 0) painter->fillRect(line(int(first), int(end - first)), colours[first]);
+        first = end;
+    }
+}
+
+// A small box of the same radius and colours, whose corners are copied and
+// whose edges and middle give the colours of the straight parts.
+struct BoxPicture {
+    QImage image;
+    std::vector<QColor> edge;  // from the outside in, for every side alike
+    QColor middle;
+};
+
+const BoxPicture& box_picture(int radius, const QColor& fill, const QColor& border) {
+    static QHash<QString, BoxPicture> pictures;
+    const QString key = QStringLiteral("%1-%2-%3")
+                            .arg(radius)
+                            .arg(fill.isValid() ? fill.rgba() : 0u)
+                            .arg(border.isValid() ? border.rgba() : 0u);
+    if (const auto found = pictures.constFind(key); found != pictures.constEnd()) return *found;
+    const int corner = radius + 1;
+    const int side = 2 * corner + 1;
+    BoxPicture picture;
+    picture.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.image.fill(Qt::transparent);
+    QPainter painter(&picture.image);
+    stroke_rounded_box(&painter, QRectF(0, 0, side, side), radius, fill, border);
+    painter.end();
+    for (int y = 0; y < corner; ++y) picture.edge.push_back(picture.image.pixelColor(corner, y));
+    picture.middle = picture.image.pixelColor(corner, corner);
+    return *pictures.insert(key, picture);
+}
+
+// A rounded rectangle on whole pixels, with a 1 px border drawn inside it
+// when `border` is valid. Antialiased outlines cost many times more to
+// stroke than to copy, and a box as large as the toolbar or a dialog is
+// drawn on every paint: its corners are copied from a small picture of the
+// same box, and its straight parts filled line by line in the picture's
+// colours, which gives the same pixels.
+void rounded_box(QPainter* painter, const QRect& rect, int radius, const QColor& fill, const QColor& border = {}) {
+    const int corner = radius + 1;
+    const bool whole_pixels = painter->device() && painter->device()->devicePixelRatio() == 1.0;
+    if (!whole_pixels || rect.width() < 2 * corner + 1 || rect.height() < 2 * corner + 1) {
+        stroke_rounded_box(painter, rect, radius, fill, border);
+        return;
+    }
+    const BoxPicture& picture = box_picture(radius, fill, border);
+    const int far = 2 * corner + 1 - corner;  // where the far corners start in the picture
+    const int right = rect.right() + 1 - corner;
+    const int bottom = rect.bottom() + 1 - corner;
+    painter->drawImage(QPoint(rect.left(), rect.top()), picture.image, QRect(0, 0, corner, corner));
+    painter->drawImage(QPoint(right, rect.top()), picture.image, QRect(far, 0, corner, corner));
+    painter->drawImage(QPoint(rect.left(), bottom), picture.image, QRect(0, far, corner, corner));
+    painter->drawImage(QPoint(right, bottom), picture.image, QRect(far, far, corner, corner));
+    const int inner_width = rect.width() - 2 * corner;
+    const int inner_height = rect.height() - 2 * corner;
+    const int inner_left = rect.left() + corner;
+    const int inner_top = rect.top() + corner;
+    draw_lines(painter, picture.edge, [&](int at, int count) { return QRect(inner_left, rect.top() + at, inner_width, count); });
+    draw_lines(painter, picture.edge,
+               [&](int at, int count) { return QRect(inner_left, rect.bottom() + 1 - at - count, inner_width, count); });
+    draw_lines(painter, picture.edge, [&](int at, int count) { return QRect(rect.left() + at, inner_top, count, inner_height); });
+    draw_lines(painter, picture.edge,
+               [&](int at, int count) { return QRect(rect.right() + 1 - at - count, inner_top, count, inner_height); });
+    if (picture.middle.alpha() > 0) painter->fillRect(QRect(inner_left, inner_top, inner_width, inner_height), picture.middle);
 }
 
 void set_foreground(QWidget* widget, const QColor& colour) {

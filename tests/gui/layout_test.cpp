@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 
+#include "gui/app_style.h"
 #include "gui/layout.h"
+#include "gui/theme.h"
 #include "gui/wrapped_text.h"
 #include "qt_app.h"
 
@@ -54,6 +58,29 @@ TEST(WrappedText, heightFollowsTheTextItsFontAndItsMargins) {
     const int before_margins = text.heightForWidth(300);
     text.setContentsMargins(0, 10, 0, 10);
     EXPECT_EQ(text.heightForWidth(300), before_margins + 20);
+}
+
+// A dialog's box: a 1 px border all round, the fill inside it, and corners
+// rounded off, at a size far larger than any picture the style keeps.
+TEST(AppStyle, aLargeBoxHasItsBorderOnEverySideAndItsFillInside) {
+    testing_gui::qt_app();
+    gui::app_style().set_theme(app::ThemeMode::Light);
+    const gui::ThemeColors& colours = gui::theme_colors(app::ThemeMode::Light);
+    QFrame frame;
+    frame.setProperty("frameStyle", "dialog");
+    frame.ensurePolished();
+    frame.resize(300, 120);
+    QImage shot(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    frame.render(&shot, {}, {}, QWidget::DrawChildren);
+    const QRgb border = colours.background_strong.rgba();
+    const QRgb fill = colours.background_base.rgba();
+    for (const QPoint at : {QPoint(150, 0), QPoint(150, 119), QPoint(0, 60), QPoint(299, 60)})
+        EXPECT_EQ(shot.pixel(at), border) << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(150, 1), QPoint(1, 60), QPoint(298, 60), QPoint(150, 60), QPoint(8, 8), QPoint(291, 111)})
+        EXPECT_EQ(shot.pixel(at), fill) << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 119), QPoint(299, 119)})
+        EXPECT_EQ(qAlpha(shot.pixel(at)), 0) << "corner " << at.x() << "," << at.y();
 }
 
 TEST(Dialog, smallDialogHasItsWidthAndNoEmptyActionsRow) {
