@@ -6,6 +6,7 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "util/logging.h"
 
@@ -45,7 +46,12 @@ QVariant unwrap(QVariant value) {
 }  // namespace
 
 void disable_session_bus_autolaunch() {
-    if (!desktop_has_session_bus()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    if (desktop_has_session_bus()) return;
+    // A bus that dbus-launch starts is found through the X display by every
+    // other program of the session, a screen reader's included: where it can
+    // start one, it is left to.
+    if (!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty()) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 std::optional<app::ThemeMode> theme_from_color_scheme(const QVariant& value) {

@@ -16,9 +16,10 @@ namespace gui {
 // Without a session bus, libdbus starts one of its own on first use
 // ("autolaunch"): it forks the whole program to run dbus-launch and waits
 // for it. Qt's accessibility bridge and menu bar look for the bus while the
-// first window is built, so that wait delayed every start on a desktop
-// without a bus, only to find nobody on the bus it made. This tells libdbus
-// there is none. Call before the application object is made.
+// first window is built, so on a desktop without a bus and without
+// dbus-launch every start waited for a fork that could only fail. There,
+// this tells libdbus there is no bus. Call before the application object
+// is made.
 void disable_session_bus_autolaunch();
 
 // The desktop's light or dark preference as the desktop portal's settings
