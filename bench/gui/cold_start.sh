@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cold start: milliseconds from exec to the first shown window under a
 # virtual X server, for a bare Qt window (the baseline), the program without
-# a plan and the program with a plan; the median of seven runs each.
+# a plan and the program with a plan; the median of eleven runs each.
 # Usage: bench/gui/cold_start.sh <pacewright binary> <bare window binary> [plan file]
 set -euo pipefail
 binary=$(realpath "$1")
@@ -73,8 +73,9 @@ for round in 0 1 2 3 4 5 6 7 8 9 10 11; do
         command_of "$i"
         ms=
         for _ in 1 2 3; do ms=$(time_to_window "${names[$i]}" "${command[@]}") && break; done
+        [[ -n "$ms" ]] || { echo "gave up on '${labels[$i]}' after three failed runs" >&2; exit 1; }
         (( round == 0 )) && continue  # the first round warms the file cache
-        runs[$i]="${runs[$i]:-} ${ms:-failed}"
+        runs[$i]="${runs[$i]:-} $ms"
     done
 done
 declare -a middle

@@ -1,20 +1,17 @@
 #include "gui/app_style.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include <QApplication>
 #include <QFrame>
-#include <QHash>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmapCache>
-#include <QPushButton>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QToolButton>
 
 namespace gui {
 namespace {
@@ -104,13 +101,11 @@ struct BoxPicture {
     QColor middle;
 };
 
+// One per radius and pair of colours the theme uses: a handful.
 const BoxPicture& box_picture(int radius, const QColor& fill, const QColor& border) {
-    static QHash<QString, BoxPicture> pictures;
-    const QString key = QStringLiteral("%1-%2-%3")
-                            .arg(radius)
-                            .arg(fill.isValid() ? fill.rgba() : 0u)
-                            .arg(border.isValid() ? border.rgba() : 0u);
-    if (const auto found = pictures.constFind(key); found != pictures.constEnd()) return *found;
+    static std::map<std::tuple<int, QRgb, QRgb>, BoxPicture> pictures;
+    const auto key = std::tuple(radius, fill.isValid() ? fill.rgba() : 0u, border.isValid() ? border.rgba() : 0u);
+    if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
     const int corner = radius + 1;
     const int side = 2 * corner + 1;
     BoxPicture picture;
@@ -121,7 +116,7 @@ const BoxPicture& box_picture(int radius, const QColor& fill, const QColor& bord
     painter.end();
     for (int y = 0; y < corner; ++y) picture.edge.push_back(picture.image.pixelColor(corner, y));
     picture.middle = picture.image.pixelColor(corner, corner);
-    return *pictures.insert(key, picture);
+    return pictures.emplace(key, std::move(picture)).first->second;
 }
 
 // A rounded rectangle on whole pixels, with a 1 px border drawn inside it
@@ -138,7 +133,7 @@ void rounded_box(QPainter* painter, const QRect& rect, int radius, const QColor&
         return;
     }
     const BoxPicture& picture = box_picture(radius, fill, border);
-    const int far = 2 * corner + 1 - corner;  // where the far corners start in the picture
+    const int far = corner + 1;  // where the far corners start in the picture
     const int right = rect.right() + 1 - corner;
     const int bottom = rect.bottom() + 1 - corner;
     painter->drawImage(QPoint(rect.left(), rect.top()), picture.image, QRect(0, 0, corner, corner));

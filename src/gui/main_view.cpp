@@ -111,7 +111,7 @@ void MainView::show_plan_view() {
         m_plan_view = build_plan_view();
         m_content_column->addWidget(m_plan_view, 1);
     }
-    m_plan_view->show();
+    set_visible(m_plan_view, true);
 }
 
 QWidget* MainView::build_plan_view() {
@@ -192,7 +192,7 @@ void MainView::render(const app::App& app) {
         m_end_date->render(plan->m_end, app.plan.end_picker_open);
         m_plan_table->render(app);
     } else if (m_plan_view) {
-        m_plan_view->hide();
+        set_visible(m_plan_view, false);
         m_start_date->render(util::make_date(1970, 1, 1), false);
         m_end_date->render(util::make_date(1970, 1, 1), false);
     }
