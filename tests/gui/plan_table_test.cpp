@@ -3,6 +3,8 @@
 #include <set>
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -14,10 +16,12 @@
 #include "app/app.h"
 #include "gui/focus_order.h"
 #include "gui/plan_table/activity_row.h"
+#include "gui/plan_table/field_strip.h"
 #include "gui/plan_table/header_rows.h"
 #include "gui/plan_table/plan_table_model.h"
 #include "gui/plan_table/plan_table_view.h"
 #include "gui/plan_table/row_widget.h"
+#include "gui/plan_table/table_label.h"
 #include "gui/plan_table/workout_row.h"
 #include "qt_app.h"
 #include "support/plan_generator.h"
@@ -296,6 +300,52 @@ TEST_F(LongPlanTable, rowsScrolledBackIntoViewShowTheirOwnValues) {
         }
     }
     EXPECT_GT(checked, 10);
+}
+
+// A strip draws its symbols itself, pixel for pixel where labels of their
+// own would stand, the row's spacing around each one included, in the
+// strip's font or a symbol's own size, and in the disabled colour too.
+TEST(FieldStrip, drawsItsSymbolsExactlyWhereLabelsWould) {
+    testing_gui::qt_app();
+    const auto boxes = [] {
+        std::vector<QSpinBox*> made;
+        for (int i = 0; i < 3; ++i) {
+            made.push_back(new QSpinBox);
+            made.back()->setFixedWidth(52);
+        }
+        return made;
+    };
+    std::vector<QSpinBox*> in_strip = boxes();
+    gui::plan_table::FieldStrip strip(2);
+    strip.add(in_strip[0])->add_symbol(":")->add(in_strip[1])->add_space(8)->add_symbol("@", 16)->add(in_strip[2]);
+
+    std::vector<QSpinBox*> in_labels = boxes();
+    QWidget labels;
+    auto* row = new QHBoxLayout(&labels);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    auto* at = new gui::plan_table::TableLabel("@");
+    QFont at_font = at->font();
+    at_font.setPixelSize(16);
+    at->setFont(at_font);
+    for (QWidget* part : std::vector<QWidget*>{in_labels[0], new gui::plan_table::TableLabel(":"), in_labels[1]})
+        row->addWidget(part, 0, Qt::AlignVCenter);
+    row->addSpacing(8);
+    row->addWidget(at, 0, Qt::AlignVCenter);
+    row->addWidget(in_labels[2], 0, Qt::AlignVCenter);
+    row->addStretch(1);
+
+    for (const bool enabled : {true, false}) {
+        for (QWidget* widget : {static_cast<QWidget*>(&strip), &labels}) {
+            widget->setEnabled(enabled);
+            widget->resize(260, 40);
+        }
+        const QImage drawn = strip.grab().toImage();
+        const QImage expected = labels.grab().toImage();
+        ASSERT_EQ(drawn.size(), expected.size());
+        EXPECT_EQ(drawn, expected) << (enabled ? "enabled" : "disabled");
+        for (std::size_t i = 0; i < in_strip.size(); ++i) EXPECT_EQ(in_strip[i]->geometry(), in_labels[i]->geometry());
+    }
 }
 
 }  // namespace

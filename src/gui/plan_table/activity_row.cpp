@@ -10,9 +10,10 @@
 
 #include "calculators/duration_text.h"
 #include "gui/layout.h"
+#include "gui/plan_table/field_strip.h"
 #include "gui/plan_table/quiet_wheel.h"
-#include "gui/plan_table/table_label.h"
 #include "gui/plan_table/table_icons.h"
+#include "gui/plan_table/table_label.h"
 #include "gui/render_helpers.h"
 #include "util/text.h"
 
@@ -39,17 +40,6 @@ QWidget* space(int width) {
     return widget;
 }
 
-QWidget* strip(const std::vector<QWidget*>& children, int spacing, int width = 0) {
-    auto* widget = new QWidget;
-    if (width > 0) widget->setFixedWidth(width);
-    auto* row = new QHBoxLayout(widget);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
-    for (QWidget* child : children) row->addWidget(child, 0, Qt::AlignVCenter);
-    row->addStretch(1);
-    return widget;
-}
-
 // Minutes and seconds written as on a clock: 12:08, not 12:8.
 class ClockPartBox : public QSpinBox {
 public:
@@ -59,9 +49,20 @@ protected:
     QString textFromValue(int value) const override { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 };
 
+// Digits need no shaping: they have no ligatures and, being all one width, no
+// kerning. Skipping it spares the shaper a run on every paint of every field,
+// a box painting its text anew each time; the glyphs drawn stay the same.
+template <class Field>
+Field* without_shaping(Field* field) {
+    QFont font = field->font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    field->setFont(font);
+    return field;
+}
+
 template <class Box = QSpinBox>
 QSpinBox* number_input(int maximum, int width) {
-    auto* input = new QuietWheel<Box>;
+    auto* input = without_shaping(new QuietWheel<Box>);
     input->setRange(0, maximum);
     input->setFixedWidth(width);
     return input;
@@ -93,7 +94,7 @@ ActivityRow::ActivityRow(Dispatch dispatch, QWidget* parent) : RowWidget(parent)
     separator->setContentsMargins(0, 7, 0, 7);
     separator->addWidget(layout::horizontal_rule());
     column->addWidget(m_separator);
-    column->addWidget(strip({build_planned_group(), build_completed_group()}, 24));
+    column->addWidget((new FieldStrip(24))->add(build_planned_group())->add(build_completed_group()));
     column->addStretch(1);
 }
 
@@ -110,14 +111,23 @@ QWidget* ActivityRow::build_planned_group() {
     m_reps = new TableLabel;
     m_distance = new TableLabel;
     m_target_pace = new TableLabel;
-    m_planned_distance = strip({cell(m_reps, 30, Qt::AlignRight | Qt::AlignVCenter), space(8),
-                                sized_label(QStringLiteral("x"), kSymbolPixels), space(8), cell(m_distance, 60),
-                                sized_label(QStringLiteral("@"), kSymbolPixels), space(8), cell(m_target_pace, 100)},
-                               0, 246);
+    m_planned_distance = (new FieldStrip(0, 246))
+                             ->add(cell(m_reps, 30, Qt::AlignRight | Qt::AlignVCenter))
+                             ->add_space(8)
+                             ->add_symbol(QStringLiteral("x"), kSymbolPixels)
+                             ->add_space(8)
+                             ->add(cell(m_distance, 60))
+                             ->add_symbol(QStringLiteral("@"), kSymbolPixels)
+                             ->add_space(8)
+                             ->add(cell(m_target_pace, 100));
     m_no_planned_distance = space(246);
-    return strip({cell(m_intensity, 30), space(14), cell(m_duration, 80, Qt::AlignRight | Qt::AlignVCenter), space(14),
-                  m_planned_distance, m_no_planned_distance},
-                 0);
+    return (new FieldStrip(0))
+        ->add(cell(m_intensity, 30))
+        ->add_space(14)
+        ->add(cell(m_duration, 80, Qt::AlignRight | Qt::AlignVCenter))
+        ->add_space(14)
+        ->add(m_planned_distance)
+        ->add(m_no_planned_distance);
 }
 
 QWidget* ActivityRow::build_completed_group() {
@@ -125,11 +135,14 @@ QWidget* ActivityRow::build_completed_group() {
               number_input<ClockPartBox>(59, kClockInputWidth)};
     for (std::size_t part = 0; part < m_time.size(); ++part)
         connect(m_time[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_time(part, value); });
-    QWidget* time = strip({m_time[0], new TableLabel(QStringLiteral(":")), m_time[1], new TableLabel(QStringLiteral(":")),
-                           m_time[2]},
-                          2);
+    QWidget* time = (new FieldStrip(2))
+                        ->add(m_time[0])
+                        ->add_symbol(QStringLiteral(":"))
+                        ->add(m_time[1])
+                        ->add_symbol(QStringLiteral(":"))
+                        ->add(m_time[2]);
     m_no_completed_distance = space(300);
-    return strip({time, space(14), space(14), build_completed_distance(), m_no_completed_distance}, 0);
+    return (new FieldStrip(0))->add(time)->add_space(28)->add(build_completed_distance())->add(m_no_completed_distance);
 }
 
 QWidget* ActivityRow::build_completed_distance() {
@@ -146,12 +159,17 @@ QWidget* ActivityRow::build_completed_distance() {
     m_pace = {number_input<ClockPartBox>(59, kClockInputWidth), number_input<ClockPartBox>(59, kClockInputWidth)};
     for (std::size_t part = 0; part < m_pace.size(); ++part)
         connect(m_pace[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_pace(part, value); });
-    QWidget* pace = strip({m_pace[0], new TableLabel(QStringLiteral(":")), m_pace[1]}, 2);
-    m_completed_distance =
-        strip({cell(m_reps_completed, 64), space(8), sized_label(QStringLiteral("x"), kSymbolPixels), space(8),
-               cell(m_distance_covered, 84), space(8), sized_label(QStringLiteral("@"), kSymbolPixels), space(8),
-               pace},
-              0);
+    QWidget* pace = (new FieldStrip(2))->add(m_pace[0])->add_symbol(QStringLiteral(":"))->add(m_pace[1]);
+    m_completed_distance = (new FieldStrip(0))
+                               ->add(cell(m_reps_completed, 64))
+                               ->add_space(8)
+                               ->add_symbol(QStringLiteral("x"), kSymbolPixels)
+                               ->add_space(8)
+                               ->add(cell(m_distance_covered, 84))
+                               ->add_space(8)
+                               ->add_symbol(QStringLiteral("@"), kSymbolPixels)
+                               ->add_space(8)
+                               ->add(pace);
     return m_completed_distance;
 }
 

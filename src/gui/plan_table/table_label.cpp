@@ -18,7 +18,14 @@ void TableLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    if (m_laid_out.text() != shown) m_laid_out.setText(shown);
+    // Laid out for the label's font before it is measured: unprepared, the
+    // text measured in the default font, and the first paint of a label with
+    // a font of its own put the text too low.
+    if (m_laid_out.text() != shown || m_laid_out_font != font()) {
+        m_laid_out.setText(shown);
+        m_laid_out_font = font();
+        m_laid_out.prepare(QTransform(), m_laid_out_font);
+    }
     QPainter painter(this);
     const QSize size = m_laid_out.size().toSize();
     const QRect place = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),

@@ -19,6 +19,7 @@ protected:
 
 private:
     QStaticText m_laid_out;
+    QFont m_laid_out_font;
 };
 
 }  // namespace gui::plan_table
