@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "gui/app_style.h"
 #include "gui/layout.h"
@@ -58,6 +61,28 @@ TEST(WrappedText, heightFollowsTheTextItsFontAndItsMargins) {
     const int before_margins = text.heightForWidth(300);
     text.setContentsMargins(0, 10, 0, 10);
     EXPECT_EQ(text.heightForWidth(300), before_margins + 20);
+}
+
+// A line feed starts a new line, and a drag with the mouse selects the text it
+// passes over, as in any read-only text.
+TEST(WrappedText, breaksAtLineFeedsAndSelectsWhatTheMouseDragsOver) {
+    testing_gui::qt_app();
+    gui::WrappedText text(QStringLiteral("first"));
+    const int one_line = text.heightForWidth(300);
+    text.set_text(QStringLiteral("first\nsecond"));
+    EXPECT_GE(text.heightForWidth(300), 2 * one_line);
+
+    text.resize(300, text.heightForWidth(300));
+    const QPoint start(1, one_line / 2);
+    QTest::mousePress(&text, Qt::LeftButton, {}, start);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(text.width() - 1, text.height() - 1), text.mapToGlobal(QPointF()),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&text, &drag);
+    QTest::mouseRelease(&text, Qt::LeftButton, {}, QPoint(text.width() - 1, text.height() - 1));
+    EXPECT_EQ(text.selected_text(), QStringLiteral("first\nsecond"));
+
+    text.set_text(QStringLiteral("other"));
+    EXPECT_TRUE(text.selected_text().isEmpty()) << "a new text keeps no selection";
 }
 
 // A dialog's box: a 1 px border all round, the fill inside it, and corners
