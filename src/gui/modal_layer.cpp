@@ -47,6 +47,30 @@ const QWidget* owning_widget(const QObject* object) {
 
 }  // namespace
 
+QImage dimmed_copy(const QImage& frame, const QRect& area) {
+    const QImage::Format format = frame.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
+        QImage copy = frame.copy(area);
+        QPainter(&copy).fillRect(copy.rect(), kDim);
+        return copy;
+    }
+    // Every channel, alpha too, shifted down to a quarter; the alpha then
+    // gets back what black at 75 % adds, so an opaque pixel stays opaque.
+    // Copying the frame and filling the copy with the dim colour took three
+    // passes over megabytes of pixels, the fill spread over threads that had
+    // to be woken and waited for; this is one pass the compiler vectorises.
+    constexpr quint32 kQuarterOfEachChannel = 0x3f3f3f3f;
+    constexpr quint32 kAddedAlpha = 0xc0000000;
+    QImage copy(area.size(), format);
+    const int width = area.width();
+    for (int y = 0; y < area.height(); ++y) {
+        const quint32* __restrict from = reinterpret_cast<const quint32*>(frame.constScanLine(area.y() + y)) + area.x();
+        quint32* __restrict to = reinterpret_cast<quint32*>(copy.scanLine(y));
+        for (int x = 0; x < width; ++x) to[x] = ((from[x] >> 2) & kQuarterOfEachChannel) + kAddedAlpha;
+    }
+    return copy;
+}
+
 ModalLayer::ModalLayer(QWidget* parent, QWidget* covered) : QWidget(parent), m_covered(covered) {
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true);
@@ -127,10 +151,8 @@ QImage ModalLayer::dimmed_backdrop() {
     const qreal ratio = frame.devicePixelRatio();
     const QRect area(QPointF(mapTo(top, QPoint(0, 0))).toPoint() * ratio, size() * ratio);
     if (!frame.rect().contains(area)) return {};
-    QImage backdrop = frame.copy(area);
+    QImage backdrop = dimmed_copy(frame, area);
     backdrop.setDevicePixelRatio(ratio);
-    QPainter painter(&backdrop);
-    painter.fillRect(QRect(QPoint(0, 0), size()), kDim);
     return backdrop;
 }
 

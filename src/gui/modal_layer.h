@@ -51,4 +51,8 @@ private:
     QImage m_backdrop;
 };
 
+// The `area` of `frame` at a quarter of its brightness, as black at 75 % laid
+// over it gives.
+QImage dimmed_copy(const QImage& frame, const QRect& area);
+
 }  // namespace gui

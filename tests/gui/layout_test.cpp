@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include "gui/app_style.h"
 #include "gui/layout.h"
+#include "gui/modal_layer.h"
 #include "gui/theme.h"
 #include "gui/wrapped_text.h"
 #include "qt_app.h"
@@ -83,6 +85,46 @@ TEST(WrappedText, breaksAtLineFeedsAndSelectsWhatTheMouseDragsOver) {
 
     text.set_text(QStringLiteral("other"));
     EXPECT_TRUE(text.selected_text().isEmpty()) << "a new text keeps no selection";
+}
+
+// The dialog layer dims its backdrop by hand, for speed: every channel of an
+// opaque pixel drops to a quarter and the pixel stays opaque, in both formats
+// a window's frame comes in, for any part of the frame; a see-through pixel
+// ends where QPainter's black at 75 % puts it, give or take one step.
+TEST(DialogBackdrop, isAQuarterAsBrightAsTheFrame) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        QImage frame(260, 3, format);
+        for (int x = 0; x < 256; ++x) {
+            frame.setPixelColor(x, 0, QColor(x, 255 - x, x / 2));
+            frame.setPixelColor(x, 1, QColor(255 - x, x / 3, x));
+        }
+        const QRect area(3, 0, 250, 2);
+        const QImage dimmed = gui::dimmed_copy(frame, area);
+        ASSERT_EQ(dimmed.size(), area.size());
+        EXPECT_EQ(dimmed.format(), format);
+        const int tolerance = format == QImage::Format_RGB888 ? 1 : 0;  // QPainter's own rounding
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const QRgb was = frame.pixel(area.x() + x, area.y() + y);
+                const QRgb is = dimmed.pixel(x, y);
+                ASSERT_LE(std::abs(qRed(is) - qRed(was) / 4), tolerance) << format << " at " << x << "," << y;
+                ASSERT_LE(std::abs(qGreen(is) - qGreen(was) / 4), tolerance) << format << " at " << x << "," << y;
+                ASSERT_LE(std::abs(qBlue(is) - qBlue(was) / 4), tolerance) << format << " at " << x << "," << y;
+                ASSERT_EQ(qAlpha(is), 255) << format << " at " << x << "," << y;
+            }
+    }
+    QImage see_through(256, 1, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < 256; ++x) see_through.setPixel(x, 0, qPremultiply(qRgba(255 - x, x / 2, x, x)));
+    QImage painted = see_through.copy();
+    QPainter(&painted).fillRect(painted.rect(), QColor(0, 0, 0, 191));
+    const QImage dimmed = gui::dimmed_copy(see_through, see_through.rect());
+    for (int x = 0; x < 256; ++x) {
+        const QRgb want = painted.pixel(x, 0);
+        const QRgb got = dimmed.pixel(x, 0);
+        for (const auto& [a, b] : {std::pair{qRed(want), qRed(got)}, {qGreen(want), qGreen(got)}, {qBlue(want), qBlue(got)},
+                                   {qAlpha(want), qAlpha(got)}})
+            ASSERT_LE(std::abs(a - b), 1) << "at " << x;
+    }
 }
 
 // A dialog's box: a 1 px border all round, the fill inside it, and corners
