@@ -1,6 +1,7 @@
 #include "gui/app_style.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -63,6 +64,28 @@ constexpr int kToolButtonPadding = 5;
 
 // Fields up to this height have their outline kept as a picture.
 constexpr int kCachedOutlineHeight = 64;
+
+// What `draw` paints at `rect`, drawn once into a picture kept under `key` that
+// later paints copy: used for pieces that are costly to draw and shown many
+// times alike. The key names everything the drawing depends on; the picture's
+// size and the device's pixel ratio are added here.
+void draw_through_picture(QPainter* painter, const QRect& rect, const QString& key,
+                          const std::function<void(QPainter*)>& draw) {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QString sized_key = QStringLiteral("%1-%2x%3-%4").arg(key).arg(rect.width()).arg(rect.height()).arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(sized_key, &picture)) {
+        picture = QPixmap(rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter picture_painter(&picture);
+        picture_painter.translate(-rect.topLeft());
+        draw(&picture_painter);
+        picture_painter.end();
+        QPixmapCache::insert(sized_key, picture);
+    }
+    painter->drawPixmap(rect.topLeft(), picture);
+}
 
 // A rounded rectangle on whole pixels, with a 1 px border drawn inside it
 // when `border` is valid, stroked and filled with antialiasing.
@@ -273,37 +296,17 @@ bool AppStyle::draw_tab_shape(const QStyleOption* option, QPainter* painter, con
     return true;
 }
 
-// A field's outline is an antialiased rounded rectangle, which costs many
-// times more to stroke than to copy, and the plan table shows dozens of
-// fields of a few sizes. Fusion draws each size, state and palette once
-// into a picture that every later paint copies.
-void AppStyle::draw_field_outline(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    const State drawn_state = option->state & (State_HasFocus | State_Enabled);
-    const QString key = QStringLiteral("pacewright-field-outline-%1x%2-%3-%4-%5")
-                            .arg(option->rect.width())
-                            .arg(option->rect.height())
-                            .arg(int(drawn_state))
-                            .arg(option->palette.cacheKey())
-                            .arg(ratio);
-    QPixmap outline;
-    if (!QPixmapCache::find(key, &outline)) {
-        outline = QPixmap(option->rect.size() * ratio);
-        outline.setDevicePixelRatio(ratio);
-        outline.fill(Qt::transparent);
-        QPainter outline_painter(&outline);
-        outline_painter.translate(-option->rect.topLeft());
-        QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, &outline_painter, widget);
-        outline_painter.end();
-        QPixmapCache::insert(key, outline);
-    }
-    painter->drawPixmap(option->rect.topLeft(), outline);
-}
-
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
+    // A field's outline is an antialiased rounded rectangle, which costs many
+    // times more to stroke than to copy, and the plan table shows dozens of
+    // fields of a few sizes.
     if (element == PE_FrameLineEdit && option->rect.height() <= kCachedOutlineHeight && option->rect.isValid()) {
-        draw_field_outline(option, painter, widget);
+        const QString key = QStringLiteral("pacewright-field-outline-%1-%2")
+                                .arg(int(option->state & (State_HasFocus | State_Enabled)))
+                                .arg(option->palette.cacheKey());
+        draw_through_picture(painter, option->rect, key,
+                             [&](QPainter* into) { QProxyStyle::drawPrimitive(element, option, into, widget); });
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -330,6 +333,25 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
 // and a stronger one while pressed.
 void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                   const QWidget* widget) const {
+    // Fusion fills a scroll bar's groove and handle with gradients, which the
+    // raster engine spreads over pool threads for anything this tall; the
+    // table's scroll bar is drawn again with every frame of the content.
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control == CC_ScrollBar && bar && option->rect.isValid()) {
+        const QString key = QStringLiteral("pacewright-scroll-bar-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                                .arg(bar->minimum)
+                                .arg(bar->maximum)
+                                .arg(bar->sliderPosition)
+                                .arg(bar->pageStep)
+                                .arg(int(bar->orientation) | int(bar->upsideDown) << 4 | int(bar->direction) << 8)
+                                .arg(int(bar->state))
+                                .arg(int(bar->activeSubControls))
+                                .arg(int(bar->subControls))
+                                .arg(bar->palette.cacheKey());
+        draw_through_picture(painter, option->rect, key,
+                             [&](QPainter* into) { QProxyStyle::drawComplexControl(control, option, into, widget); });
+        return;
+    }
     const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option);
     if (control != CC_ToolButton || !tool || role_of(widget, "buttonStyle") != "toolbar") {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

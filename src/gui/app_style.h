@@ -41,7 +41,6 @@ private:
     bool draw_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool draw_push_button(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool draw_tab_shape(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
-    void draw_field_outline(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     ThemeColors m_colors;
 };

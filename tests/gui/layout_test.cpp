@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "gui/app_style.h"
@@ -125,6 +126,27 @@ TEST(DialogBackdrop, isAQuarterAsBrightAsTheFrame) {
                                    {qAlpha(want), qAlpha(got)}})
             ASSERT_LE(std::abs(a - b), 1) << "at " << x;
     }
+}
+
+// A scroll bar is drawn from a picture kept for its look: a new position or
+// state must draw anew, and coming back to a look must draw it as before.
+TEST(AppStyle, aScrollBarsKeptPictureFollowsItsPositionAndState) {
+    testing_gui::qt_app();
+    gui::app_style().set_theme(app::ThemeMode::Light);
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 100);
+    bar.setPageStep(10);
+    bar.resize(bar.sizeHint().width(), 300);
+    const QImage top = bar.grab().toImage();
+    bar.setValue(60);
+    const QImage lower = bar.grab().toImage();
+    EXPECT_NE(lower, top);
+    bar.setEnabled(false);
+    EXPECT_NE(bar.grab().toImage(), lower);
+    bar.setEnabled(true);
+    EXPECT_EQ(bar.grab().toImage(), lower);
+    bar.setValue(0);
+    EXPECT_EQ(bar.grab().toImage(), top);
 }
 
 // A dialog's box: a 1 px border all round, the fill inside it, and corners
