@@ -10,8 +10,8 @@ namespace gui::plan_table {
 
 // One line of a table row: widgets side by side, left-aligned, with the
 // symbols between them ("x", "@", ":") drawn by the line itself. Each symbol
-// sits exactly where a label of its own would, but as labels the symbols were
-// a third of the widgets a screen of activities painted.
+// sits exactly where a label of its own would; as labels, they made every
+// activity row paint seven more widgets.
 class FieldStrip final : public QWidget {
 public:
     // `spacing` between neighbours; a `width` above 0 fixes the strip's width.
