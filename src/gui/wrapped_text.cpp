@@ -27,9 +27,10 @@ WrappedText::WrappedText(const QString& text) {
     m_layout.setTextOption(option);
     m_layout.setCacheEnabled(true);
     setCursor(Qt::IBeamCursor);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // A label keeps its size policy's height-for-width in step with its word
+    // wrap on every new text; the layout and drawing are this class's own.
+    setWordWrap(true);
     set_text(text);
 }
 
