@@ -134,6 +134,9 @@ TEST(AppStyle, aScrollBarsKeptPictureFollowsItsPositionAndState) {
     testing_gui::qt_app();
     gui::app_style().set_theme(app::ThemeMode::Light);
     QScrollBar bar(Qt::Vertical);
+    // Fusion's own colours, whose disabled ones differ, whatever palette an
+    // earlier test left the application.
+    bar.setPalette(bar.style()->standardPalette());
     bar.setRange(0, 100);
     bar.setPageStep(10);
     bar.resize(bar.sizeHint().width(), 300);
