@@ -9,11 +9,11 @@
 
 #include "app/app.h"
 #include "app/args.h"
-#include "gui/app_style.h"
-#include "gui/desktop_theme.h"
-#include "gui/qt_platform.h"
-#include "gui/runtime.h"
-#include "gui/tooltips.h"
+#include "gui/kit/app_style.h"
+#include "gui/runtime/desktop_theme.h"
+#include "gui/runtime/qt_platform.h"
+#include "gui/runtime/runtime.h"
+#include "gui/kit/tooltips.h"
 #include "util/heap.h"
 #include "util/logging.h"
 

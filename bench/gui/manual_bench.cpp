@@ -7,8 +7,8 @@
 #include <QApplication>
 
 #include "app/app.h"
-#include "gui/runtime.h"
-#include "gui/top_level_window.h"
+#include "gui/runtime/runtime.h"
+#include "gui/runtime/top_level_window.h"
 
 namespace {
 

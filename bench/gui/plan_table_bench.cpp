@@ -11,8 +11,8 @@
 
 #include "app/app.h"
 #include "offscreen_qt.h"
-#include "gui/plan_table/plan_table_model.h"
-#include "gui/plan_table/plan_table_view.h"
+#include "gui/main_window/plan_table/plan_table_model.h"
+#include "gui/main_window/plan_table/plan_table_view.h"
 #include "support/plan_generator.h"
 
 namespace {

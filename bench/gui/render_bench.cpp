@@ -7,8 +7,8 @@
 
 #include "app/app.h"
 #include "offscreen_qt.h"
-#include "gui/runtime.h"
-#include "gui/top_level_window.h"
+#include "gui/runtime/runtime.h"
+#include "gui/runtime/top_level_window.h"
 #include "io/plan_file.h"
 #include "support/plan_generator.h"
 #include "support/temp_dir.h"

@@ -3,7 +3,7 @@
 
 #include "app/app.h"
 #include "app/workout_selection.h"
-#include "calculators/apply_fit_activity.h"
+#include "fit_activity/apply_fit_activity.h"
 #include "fit_activity/selection_label.h"
 #include "io/cached_workouts.h"
 #include "io/files.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "io/export_order.h"
+#include "model/part_order.h"
 
 namespace fit {
 namespace {

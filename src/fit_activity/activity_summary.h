@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fit/fit_reader.h"
+#include "fit_activity/fit_reader.h"
 #include "util/duration.h"
 #include "util/result.h"
 

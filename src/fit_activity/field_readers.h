@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fit/fit_reader.h"
+#include "fit_activity/fit_reader.h"
 #include "util/duration.h"
 
 // Readers of single values from a decoded message. Odd or missing fields

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "calculators/blocks.h"
-#include "io/export_order.h"
+#include "model/part_order.h"
 #include "io/files.h"
 #include "model/enum_info.h"
 

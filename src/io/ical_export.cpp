@@ -4,7 +4,7 @@
 
 #include "calculators/blocks.h"
 #include "calculators/duration_text.h"
-#include "io/export_order.h"
+#include "model/part_order.h"
 #include "io/files.h"
 #include "model/enum_info.h"
 

@@ -12,8 +12,8 @@
 #include "accessibility.h"
 #include "gui/calculator/calculator_view.h"
 #include "gui/calculator/lactate_plot_widget.h"
-#include "gui/runtime.h"
-#include "gui/top_level_window.h"
+#include "gui/runtime/runtime.h"
+#include "gui/runtime/top_level_window.h"
 #include "qt_app.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "gui/date_popup.h"
+#include "gui/kit/date_popup.h"
 #include "qt_app.h"
 
 namespace {

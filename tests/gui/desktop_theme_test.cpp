@@ -6,7 +6,7 @@
 
 #include <QDBusVariant>
 
-#include "gui/desktop_theme.h"
+#include "gui/runtime/desktop_theme.h"
 #include "support/temp_dir.h"
 
 namespace {

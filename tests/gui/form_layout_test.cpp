@@ -9,8 +9,8 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "gui/focus_order.h"
-#include "gui/layout.h"
+#include "gui/runtime/focus_order.h"
+#include "gui/kit/layout.h"
 #include "qt_app.h"
 
 namespace {

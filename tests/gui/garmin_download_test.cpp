@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "app/working_folder.h"
-#include "gui/garmin_dialogs.h"
-#include "gui/runtime.h"
+#include "gui/dialogs/garmin/garmin_dialogs.h"
+#include "gui/runtime/runtime.h"
 #include "qt_app.h"
 #include "support/garmin/fake_garmin_server.h"
 

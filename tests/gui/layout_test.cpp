@@ -11,11 +11,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "gui/app_style.h"
-#include "gui/layout.h"
-#include "gui/modal_layer.h"
-#include "gui/theme.h"
-#include "gui/wrapped_text.h"
+#include "gui/kit/app_style.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/modal_layer.h"
+#include "gui/kit/theme.h"
+#include "gui/kit/wrapped_text.h"
 #include "qt_app.h"
 
 using gui::layout::AlertSlot;

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 
 #include "gui/manual/manual_view.h"
-#include "gui/theme.h"
+#include "gui/kit/theme.h"
 #include "qt_app.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "gui/app_style.h"
-#include "gui/menubar.h"
-#include "gui/toolbar.h"
-#include "gui/tooltips.h"
+#include "gui/kit/app_style.h"
+#include "gui/main_window/menubar.h"
+#include "gui/main_window/toolbar.h"
+#include "gui/kit/tooltips.h"
 #include "qt_app.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "gui/calendar_day_button.h"
-#include "gui/calendar_dialog.h"
-#include "gui/competitions_dialog.h"
-#include "gui/theme.h"
-#include "gui/workout_dialogs.h"
+#include "gui/calendar/calendar_day_button.h"
+#include "gui/calendar/calendar_dialog.h"
+#include "gui/dialogs/competitions/competitions_dialog.h"
+#include "gui/kit/theme.h"
+#include "gui/dialogs/workout/workout_dialogs.h"
 #include "qt_app.h"
 
 namespace {

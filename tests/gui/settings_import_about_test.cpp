@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "gui/dialogs.h"
+#include "gui/dialogs/dialogs.h"
 #include "qt_app.h"
 
 namespace {

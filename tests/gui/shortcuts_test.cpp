@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gui/shortcuts.h"
+#include "gui/runtime/shortcuts.h"
 
 using app::ShortcutAction;
 using gui::KeyPress;

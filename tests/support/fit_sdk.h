@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fit/fit_reader.h"
+#include "fit_activity/fit_reader.h"
 #include "util/result.h"
 
 // Garmin's FIT SDK (installed into tools/ by `npm ci --prefix tools`), run

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "gui/dispatch.h"
-#include "gui/form_widgets.h"
+#include "gui/runtime/dispatch.h"
+#include "gui/kit/form_widgets.h"
 
 class QTabWidget;
 

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "gui/layout.h"
+#include "gui/kit/layout.h"
 
 namespace gui::calculator {
 

@@ -7,8 +7,8 @@
 #include "gui/calculator/lactate_sections.h"
 #include "gui/calculator/pages.h"
 #include "gui/calculator/repeated_rows.h"
-#include "gui/layout.h"
-#include "gui/render_helpers.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
 
 namespace gui::calculator {
 namespace {

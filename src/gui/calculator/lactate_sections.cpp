@@ -6,8 +6,8 @@
 #include "app/app.h"
 #include "gui/calculator/grid.h"
 #include "gui/calculator/lactate_plot_widget.h"
-#include "gui/layout.h"
-#include "gui/render_helpers.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
 
 namespace gui::calculator {
 namespace {

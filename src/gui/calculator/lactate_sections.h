@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gui/form_widgets.h"
+#include "gui/kit/form_widgets.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/dispatch.h"
-#include "gui/form_widgets.h"
+#include "gui/runtime/dispatch.h"
+#include "gui/kit/form_widgets.h"
 
 class QWidget;
 

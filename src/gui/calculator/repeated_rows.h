@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gui/calculator/grid.h"
-#include "gui/form_widgets.h"
+#include "gui/kit/form_widgets.h"
 
 namespace gui::calculator {
 

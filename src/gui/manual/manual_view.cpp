@@ -12,9 +12,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "gui/layout.h"
-#include "gui/render_helpers.h"
-#include "gui/theme.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
+#include "gui/kit/theme.h"
 
 namespace gui::manual {
 namespace {

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "gui/dispatch.h"
+#include "gui/runtime/dispatch.h"
 #include "io/manual_docs.h"
 
 class QLabel;

@@ -9,13 +9,13 @@
 #include "calculators/blocks.h"
 #include "calculators/completion.h"
 #include "calculators/plan_numbers.h"
-#include "gui/form_widgets.h"
-#include "gui/layout.h"
-#include "gui/render_helpers.h"
+#include "gui/kit/form_widgets.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
 #include "gui/reports/number_pick_list.h"
 #include "gui/reports/plan_body.h"
 #include "gui/reports/reports.h"
-#include "gui/shaped_part.h"
+#include "gui/kit/shaped_part.h"
 
 namespace gui {
 namespace {

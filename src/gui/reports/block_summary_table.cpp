@@ -6,8 +6,8 @@
 #include <QTableWidget>
 
 #include "calculators/duration_text.h"
-#include "gui/layout.h"
-#include "gui/render_helpers.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
 
 namespace gui::reports {
 namespace {

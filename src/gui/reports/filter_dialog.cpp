@@ -7,8 +7,8 @@
 
 #include "calculators/plan_filter.h"
 #include "calculators/plan_numbers.h"
-#include "gui/form_widgets.h"
-#include "gui/layout.h"
+#include "gui/kit/form_widgets.h"
+#include "gui/kit/layout.h"
 #include "gui/reports/number_pick_list.h"
 #include "gui/reports/reports.h"
 

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "gui/layout.h"
-#include "gui/render_helpers.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
 
 namespace gui::reports {
 

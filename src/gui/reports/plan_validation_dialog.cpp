@@ -6,12 +6,12 @@
 #include <QLabel>
 
 #include "calculators/plan_validation.h"
-#include "gui/form_widgets.h"
-#include "gui/layout.h"
-#include "gui/render_helpers.h"
+#include "gui/kit/form_widgets.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
 #include "gui/reports/check_detail.h"
 #include "gui/reports/reports.h"
-#include "gui/shaped_part.h"
+#include "gui/kit/shaped_part.h"
 
 namespace gui {
 namespace {

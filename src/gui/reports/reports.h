@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/dialogs.h"
+#include "gui/dialogs/dialogs.h"
 
 // Dialogs that only show or adjust views of the plan and never edit it.
 namespace gui {

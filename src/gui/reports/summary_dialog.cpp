@@ -1,6 +1,6 @@
 #include "calculators/block_summary.h"
-#include "gui/form_widgets.h"
-#include "gui/layout.h"
+#include "gui/kit/form_widgets.h"
+#include "gui/kit/layout.h"
 #include "gui/reports/block_summary_table.h"
 #include "gui/reports/plan_body.h"
 #include "gui/reports/reports.h"

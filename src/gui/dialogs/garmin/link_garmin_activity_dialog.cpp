@@ -1,0 +1,131 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/workout_selection.h"
+#include "fit_activity/apply_fit_activity.h"
+#include "fit_activity/selection_label.h"
+#include "garmin/sync.h"
+#include "gui/kit/form_widgets.h"
+#include "gui/dialogs/garmin/garmin_dialogs.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
+#include "gui/kit/shaped_dialog.h"
+#include "io/cached_workouts.h"
+
+namespace gui {
+namespace {
+
+const app::GarminLinkState& link_of(const app::App& app) { return app.import_garmin.link; }
+
+// What decides which widgets the dialog has. Within one shape the widgets
+// stay and only their texts and choices follow the state.
+struct Shape {
+    std::optional<std::string> message;
+    bool message_is_error = false;
+    std::vector<std::string> workout_labels;
+    std::vector<std::string> activity_labels;
+    bool workout_chosen = false;
+    bool activity_chosen = false;
+    bool operator==(const Shape&) const = default;
+};
+
+Shape shape_of(const app::App& app) {
+    Shape shape;
+    const auto& link = link_of(app);
+    if (link.error) {
+        shape.message = *link.error;
+        shape.message_is_error = true;
+    } else if (!app.plan.current) {
+        shape.message = "No plan open";
+    } else if (app.plan.current->m_workouts.empty()) {
+        shape.message = "The plan has no workouts.";
+    } else if (link.cached_activities.empty()) {
+        shape.message = "No downloaded activities in '" + std::string(io::kCachedWorkoutsFolder) +
+                        "'. Use Tools > Download Garmin Activities first.";
+    }
+    if (shape.message) return shape;
+    const auto& workouts = app.plan.current->m_workouts;
+    for (std::size_t i = 0; i < workouts.size(); ++i)
+        shape.workout_labels.push_back(app::workout_selection_label(i, *workouts[i]));
+    for (std::size_t i = 0; i < link.cached_activities.size(); ++i)
+        shape.activity_labels.push_back(fit_activity::fit_selection_label(i, link.cached_activities[i]));
+    shape.workout_chosen = app.link_workout() != nullptr;
+    shape.activity_chosen = shape.workout_chosen && app.link_activity() != nullptr;
+    return shape;
+}
+
+QWidget* import_section(form::Bindings& bindings) {
+    QLabel* mode = layout::plain_text({});
+    mode->setWordWrap(true);
+    QLabel* sport = layout::error_text({});
+    QLabel* hint = layout::hint_text(
+        "Distance, time and pace are written to the completed fields; the average heart rate only for a "
+        "single-activity endurance workout.");
+    hint->setWordWrap(true);
+    bindings.push_back([=](const app::App& app) {
+        const model::Workout* workout = app.link_workout();
+        const fit_activity::FitActivitySummary* summary = app.link_activity();
+        if (!workout || !summary) return;
+        set_text(mode, qt_text(calculators::fit_fill_mode_description(workout->m_activities, *summary)));
+        const bool run = garmin::is_run_type(summary->sport);
+        set_visible(sport, !run);
+        if (!run)
+            set_text(sport, qt_text("This file was recorded as '" + (summary->sport.empty() ? "unknown" : summary->sport) +
+                                    "', not as a run."));
+    });
+    return layout::section("Import", {mode, sport, hint});
+}
+
+ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
+    ShapedContent content;
+    if (shape.message) {
+        QLabel* text = shape.message_is_error ? layout::error_text(qt_text(*shape.message))
+                                              : layout::plain_text(qt_text(*shape.message));
+        text->setWordWrap(true);
+        content.body = text;
+        return content;
+    }
+    QComboBox* workouts = form::text_pick_list(
+        shape.workout_labels, "Select workout",
+        [](const std::string& label) { return app::Message(msg::LinkGarminWorkoutSelectionChanged{label}); }, dispatch,
+        [](const app::App& app) { return link_of(app).workout_label; }, content.bindings);
+    std::vector<QWidget*> column{layout::section("Workout", {layout::form_row("Workout:", workouts)})};
+    if (shape.workout_chosen) {
+        QComboBox* activities = form::text_pick_list(
+            shape.activity_labels, "Select downloaded activity",
+            [](const std::string& label) { return app::Message(msg::LinkGarminActivitySelectionChanged{label}); },
+            dispatch, [](const app::App& app) { return link_of(app).activity_label; }, content.bindings);
+        QLabel* linked = layout::hint_text({});
+        content.bindings.push_back([linked](const app::App& app) {
+            const model::Workout* workout = app.link_workout();
+            const bool has_link = workout && workout->m_garmin_fit_file;
+            set_visible(linked, has_link);
+            if (has_link) set_text(linked, qt_text("Currently linked to " + *workout->m_garmin_fit_file + "."));
+        });
+        column.push_back(layout::section("Garmin Activity", {layout::form_row("Activity:", activities), linked}));
+    }
+    if (shape.activity_chosen) column.push_back(import_section(content.bindings));
+    content.body = layout::dialog_body(form::top_column(column, 10));
+
+    QPushButton* unlink = layout::modal_button("Unlink", msg::UnlinkGarminActivity{}, dispatch);
+    QPushButton* link = layout::modal_button("Link and Fill", msg::LinkGarminActivity{}, dispatch);
+    content.bindings.push_back([unlink, link](const app::App& app) {
+        const model::Workout* workout = app.link_workout();
+        set_visible(unlink, workout && workout->m_garmin_fit_file);
+        set_enabled(link, link_of(app).activity_label.has_value());
+    });
+    content.actions = layout::dialog_actions({unlink, link});
+    return content;
+}
+
+}  // namespace
+
+DialogView link_garmin_activity_dialog(const app::App& app, const Dispatch& dispatch) {
+    return shaped_dialog<Shape>(layout::DialogSize::Medium,
+                                layout::dialog_header("Link Garmin Activity", {}, msg::CloseModal{}, dispatch),
+                                &shape_of, [dispatch](const Shape& shape) { return build_content(shape, dispatch); },
+                                app);
+}
+
+}  // namespace gui

@@ -1,0 +1,252 @@
+#include <memory>
+
+#include <QBoxLayout>
+#include <QDate>
+#include <QLabel>
+
+#include "app/plan_table_rows.h"
+#include "app/workout_selection.h"
+#include "gui/kit/date_picker_button.h"
+#include "gui/kit/form_widgets.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
+#include "gui/dialogs/workout/workout_dialogs.h"
+
+namespace gui {
+namespace {
+
+using form::Bindings;
+
+constexpr model::SessionSlot kSlotOrder[] = {model::SessionSlot::Any, model::SessionSlot::Am, model::SessionSlot::Pm};
+
+const app::EditWorkoutDraft& draft_of(const app::App& app) { return app.workout_dialogs.edit; }
+
+// What decides which widgets the dialog has. Within one shape the widgets
+// stay and only their values follow the state, so typing keeps the cursor.
+struct Shape {
+    bool plan_open = false;
+    std::vector<std::string> labels;
+    bool has_draft = false;
+    std::size_t activity_count = 0;
+    bool operator==(const Shape&) const = default;
+};
+
+Shape shape_of(const app::App& app) {
+    Shape shape;
+    shape.plan_open = app.plan.current.has_value();
+    if (shape.plan_open) {
+        const auto& workouts = app.plan.current->m_workouts;
+        for (std::size_t i = 0; i < workouts.size(); ++i)
+            shape.labels.push_back(app::workout_selection_label(i, *workouts[i]));
+    }
+    const auto& draft = draft_of(app).workout;
+    shape.has_draft = draft.has_value();
+    shape.activity_count = draft ? draft->m_activities.size() : 0;
+    return shape;
+}
+
+QSpinBox* draft_number(int maximum, int minimum, std::function<app::Message(int)> make, const Dispatch& dispatch) {
+    return form::number_input(minimum, maximum, [make, dispatch](int v) { dispatch(make(v)); });
+}
+
+template <class Value>
+std::function<app::Message(int)> row_message(std::size_t row) {
+    return [row](int v) { return app::Message(Value{row, static_cast<decltype(Value{}.value)>(v)}); };
+}
+
+template <class Value>
+std::function<app::Message(int)> row_u64(std::size_t row) {
+    return [row](int v) { return app::Message(Value{row, static_cast<std::uint64_t>(v)}); };
+}
+
+long long shown_seconds(util::Duration duration) { return duration.whole_seconds(); }
+
+QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
+    auto* type = form::enum_pick_list<model::WorkoutType>(
+        "Workout Type", [](auto v) { return app::Message(msg::EditWorkoutTypeChanged{v}); }, dispatch);
+    auto* goal = form::enum_pick_list<model::WorkoutGoal>(
+        "Workout Goal", [](auto v) { return app::Message(msg::EditWorkoutGoalChanged{v}); }, dispatch);
+    auto* period = draft_number(100, 1, [](int v) {
+        return app::Message(msg::EditWorkoutPeriodChanged{static_cast<std::uint32_t>(v)});
+    }, dispatch);
+    auto* block = draft_number(100, 1, [](int v) {
+        return app::Message(msg::EditWorkoutBlockChanged{static_cast<std::uint32_t>(v)});
+    }, dispatch);
+    auto* date = new DatePickerButton(dispatch, msg::ShowEditWorkoutDatePicker{}, msg::CancelEditWorkoutDatePicker{},
+                                      [](util::Date d) { return app::Message(msg::SubmitEditWorkoutDate{d}); });
+    date->setProperty("buttonStyle", "modal");
+    auto* slot = form::enum_pick_list<model::SessionSlot>(
+        std::span<const model::SessionSlot>(kSlotOrder), {},
+        [](auto v) { return app::Message(msg::EditWorkoutSessionSlotChanged{v}); }, dispatch);
+    auto* kind = form::enum_pick_list<model::WorkoutKind>(
+        {}, [](auto v) { return app::Message(msg::EditWorkoutKindChanged{v}); }, dispatch);
+    auto* notes = form::text_input("Workout notes", [dispatch](const std::string& t) {
+        dispatch(msg::EditWorkoutNotesChanged{t});
+    });
+    auto* heart_rate = form::text_input("e.g. 145", [dispatch](const std::string& t) {
+        dispatch(msg::EditWorkoutAvgHeartRateChanged{t});
+    });
+    heart_rate->setFixedWidth(form::kNarrowWidth);
+    QWidget* heart_rate_row = layout::form_row("Avg heart rate (bpm):", heart_rate);
+    QLabel* error = layout::error_text({});
+
+    bindings.push_back([=](const app::App& app) {
+        const auto& edit = draft_of(app);
+        const model::Workout& w = *edit.workout;
+        form::show_choice(type, w.m_type);
+        form::show_choice(goal, w.m_goal);
+        form::show_number(period, w.m_period_number);
+        form::show_number(block, w.m_block_number);
+        date->render(w.m_planned_date.value_or(from_qdate(QDate::currentDate())), edit.date_picker_open);
+        set_text(date, qt_text(app::date_button_label(w.m_planned_date)));
+        set_visible(slot, w.m_planned_date.has_value());
+        form::show_choice(slot, w.m_session_slot);
+        form::show_choice(kind, w.m_kind);
+        set_text(notes, qt_text(w.m_notes));
+        set_visible(heart_rate_row, app::has_heart_rate_row(w));
+        set_text(heart_rate, qt_text(edit.heart_rate_text));
+        set_visible(error, edit.error.has_value());
+        set_text(error, qt_text(edit.error.value_or("")));
+    });
+    QWidget* date_row = layout::row(
+        {layout::form_row("Planned date:", date), layout::modal_button("Clear Date", msg::ClearEditWorkoutDate{}, dispatch),
+         slot},
+        10);
+    return layout::section(
+        "Workout", {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
+                    layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}),
+                    date_row, layout::form_row("Kind:", kind), layout::form_row("Notes:", notes), heart_rate_row,
+                    error});
+}
+
+std::vector<QWidget*> activity_rows(std::size_t row, const Dispatch& dispatch, Bindings& bindings) {
+    auto* part = form::enum_pick_list<model::ActivityPart>(
+        "Part", [row](auto v) { return app::Message(msg::EditActivityPartChanged{row, v}); }, dispatch);
+    auto* intensity = form::enum_pick_list<model::ActivityIntensity>(
+        "Intensity", [row](auto v) { return app::Message(msg::EditActivityIntensityChanged{row, v}); }, dispatch);
+    auto* reps = draft_number(1000, 0, row_message<msg::EditActivityRepsChanged>(row), dispatch);
+    auto* reps_done = draft_number(1000, 0, row_message<msg::EditActivityRepsCompletedChanged>(row), dispatch);
+    auto* distance = draft_number(1000000, 0, row_u64<msg::EditActivityDistanceChanged>(row), dispatch);
+    auto* covered = draft_number(1000000, 0, row_u64<msg::EditActivityDistanceCoveredChanged>(row), dispatch);
+    auto* duration = draft_number(604800, 0, row_u64<msg::EditActivityDurationChanged>(row), dispatch);
+    auto* needed = draft_number(604800, 0, row_u64<msg::EditActivityTimeNeededChanged>(row), dispatch);
+    auto* target = draft_number(7200, 0, row_u64<msg::EditActivityTargetPaceChanged>(row), dispatch);
+    auto* achieved = draft_number(7200, 0, row_u64<msg::EditActivityPaceAchievedChanged>(row), dispatch);
+    auto* notes = form::text_input("Activity notes", [row, dispatch](const std::string& t) {
+        dispatch(msg::EditActivityNotesChanged{row, t});
+    });
+    bindings.push_back([=](const app::App& app) {
+        const model::Activity& a = draft_of(app).workout->m_activities[row];
+        form::show_choice(part, a.m_part);
+        form::show_choice(intensity, a.m_intensity);
+        form::show_number(reps, a.m_num_reps);
+        form::show_number(reps_done, a.m_num_reps_completed);
+        form::show_number(distance, static_cast<long long>(std::min<std::uint64_t>(a.m_distance, 1000000)));
+        form::show_number(covered, static_cast<long long>(std::min<std::uint64_t>(a.m_distance_covered, 1000000)));
+        form::show_number(duration, shown_seconds(a.m_duration));
+        form::show_number(needed, shown_seconds(a.m_time_needed));
+        form::show_number(target, shown_seconds(a.m_target_pace));
+        form::show_number(achieved, shown_seconds(a.m_pace_achieved));
+        set_text(notes, qt_text(a.m_notes));
+    });
+    const auto pair = [](const char* left, QWidget* a, const char* right, QWidget* b) {
+        return layout::form_pairs({layout::form_row(left, a), layout::form_row(right, b)});
+    };
+    return {layout::subheading(QStringLiteral("Activity %1").arg(row + 1)),
+            pair("Part:", part, "Intensity:", intensity),
+            pair("Reps:", reps, "Reps completed:", reps_done),
+            pair("Distance (m):", distance, "Distance covered (m):", covered),
+            pair("Duration (s):", duration, "Time needed (s):", needed),
+            pair("Target pace (s/km):", target, "Pace achieved (s/km):", achieved),
+            layout::form_row("Notes:", notes)};
+}
+
+// The dialog's content for one shape, with the bindings that keep it current.
+struct Content {
+    QWidget* body = nullptr;
+    QWidget* actions = nullptr;
+    Bindings bindings;
+};
+
+Content build_content(const Shape& shape, const Dispatch& dispatch) {
+    Content content;
+    if (!shape.plan_open) {
+        content.body = layout::plain_text("No plan open");
+        return content;
+    }
+    if (shape.labels.empty()) {
+        content.body = layout::plain_text("No workouts in current plan.");
+        return content;
+    }
+    std::vector<QString> options;
+    for (const auto& label : shape.labels) options.push_back(qt_text(label));
+    auto* selection = form::searchable_pick_list(options, "Select workout", [labels = shape.labels, dispatch](int index) {
+        dispatch(msg::EditWorkoutSelectionChanged{labels[static_cast<std::size_t>(index)]});
+    });
+    content.bindings.push_back([selection](const app::App& app) {
+        const auto& label = draft_of(app).selection_label;
+        const int index = label ? selection->findText(qt_text(*label)) : -1;
+        if (selection->currentIndex() == index) return;
+        const QSignalBlocker blocker(selection);
+        selection->setCurrentIndex(index);
+    });
+    std::vector<QWidget*> column{layout::section("Selection", {layout::form_row("Workout:", selection)})};
+    if (!shape.has_draft) {
+        column.push_back(layout::hint_text("Select a workout to begin editing."));
+    } else {
+        column.push_back(workout_section(dispatch, content.bindings));
+        std::vector<QWidget*> activities;
+        for (std::size_t row = 0; row < shape.activity_count; ++row) {
+            if (row > 0) activities.push_back(layout::horizontal_rule());
+            for (QWidget* widget : activity_rows(row, dispatch, content.bindings)) activities.push_back(widget);
+        }
+        column.push_back(layout::section("Activities", activities));
+        content.actions = layout::dialog_actions({layout::modal_button("Save", msg::ConfirmEditWorkout{}, dispatch)});
+    }
+    content.body = layout::dialog_body(form::top_column(column, 10));
+    return content;
+}
+
+// Swaps the content in place whenever the shape changes.
+class EditWorkoutView {
+public:
+    EditWorkoutView(QVBoxLayout* slot, Dispatch dispatch) : m_slot(slot), m_dispatch(std::move(dispatch)) {}
+
+    void render(const app::App& app) {
+        Shape shape = shape_of(app);
+        if (!m_shape || shape != *m_shape) rebuild(std::move(shape));
+        for (const auto& bind : m_content.bindings) bind(app);
+    }
+
+private:
+    void rebuild(Shape shape) {
+        for (QWidget* old : {m_content.body, m_content.actions})
+            if (old) old->deleteLater();
+        m_content = build_content(shape, m_dispatch);
+        m_slot->addWidget(m_content.body, 1);
+        if (m_content.actions) m_slot->addWidget(m_content.actions);
+        m_shape = std::move(shape);
+    }
+
+    QVBoxLayout* m_slot;
+    Dispatch m_dispatch;
+    std::optional<Shape> m_shape;
+    Content m_content;
+};
+
+}  // namespace
+
+DialogView edit_workout_dialog(const app::App& app, const Dispatch& dispatch) {
+    auto* holder = new QWidget;
+    auto* slot = new QVBoxLayout(holder);
+    slot->setContentsMargins(0, 0, 0, 0);
+    slot->setSpacing(10);
+    QWidget* frame = layout::dialog(layout::DialogSize::Large,
+                                    layout::dialog_header("Edit Workout", {}, msg::CancelEditWorkout{}, dispatch), holder);
+    auto view = std::make_shared<EditWorkoutView>(slot, dispatch);
+    DialogView dialog{frame, [view](const app::App& state) { view->render(state); }};
+    dialog.render(app);
+    return dialog;
+}
+
+}  // namespace gui

@@ -1,0 +1,164 @@
+#include <memory>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "calculators/duration_text.h"
+#include "gui/kit/form_widgets.h"
+#include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
+#include "gui/dialogs/workout/workout_dialogs.h"
+
+namespace gui {
+namespace {
+
+using form::Bindings;
+
+const app::NewWorkoutForm& form_of(const app::App& app) { return app.workout_dialogs.new_workout; }
+
+// The activities added so far, one row each, with a button to take one out.
+class ActivityTable {
+public:
+    explicit ActivityTable(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
+        m_table = new QTableWidget(0, 9);
+        m_table->setHorizontalHeaderLabels({"#", "Part", "Intensity", "Sets", "Distance", "Duration", "Target Pace",
+                                            "Notes", ""});
+        m_table->verticalHeader()->hide();
+        m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_table->setSelectionMode(QAbstractItemView::NoSelection);
+        m_table->horizontalHeader()->setSectionResizeMode(7, QHeaderView::Stretch);
+        m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        m_hint = layout::hint_text(QStringLiteral("No activities yet. Add them in order, e.g. warmup, main and cooldown."));
+    }
+
+    QWidget* table() const { return m_table; }
+    QWidget* hint() const { return m_hint; }
+
+    void render(const std::vector<model::Activity>& activities) {
+        set_visible(m_hint, activities.empty());
+        set_visible(m_table, !activities.empty());
+        if (activities == m_shown) return;
+        m_shown = activities;
+        m_table->setRowCount(static_cast<int>(activities.size()));
+        for (std::size_t i = 0; i < activities.size(); ++i) fill_row(static_cast<int>(i), activities[i]);
+        m_table->resizeColumnsToContents();
+    }
+
+private:
+    void fill_row(int row, const model::Activity& activity) {
+        const auto cell = [this, row](int column, const QString& text, bool right_aligned = false) {
+            auto* item = new QTableWidgetItem(text);
+            if (right_aligned) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(row, column, item);
+        };
+        cell(0, QString::number(row + 1));
+        cell(1, form::display(activity.m_part));
+        cell(2, form::display(activity.m_intensity));
+        cell(3, QString::number(activity.m_num_reps));
+        cell(4, QString::number(activity.m_distance) + QStringLiteral("m"), true);
+        cell(5, qt_text(calculators::format_duration(activity.m_duration)), true);
+        cell(6, qt_text(calculators::format_duration(activity.m_target_pace)), true);
+        cell(7, qt_text(activity.m_notes));
+        m_table->setCellWidget(row, 8, layout::modal_button(QStringLiteral("Remove"),
+                                                            msg::RemoveNewActivity{activity}, m_dispatch));
+    }
+
+    Dispatch m_dispatch;
+    QTableWidget* m_table;
+    QLabel* m_hint;
+    std::vector<model::Activity> m_shown;
+};
+
+QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
+    auto* type = form::enum_pick_list<model::WorkoutType>(
+        "Workout Type", [](auto v) { return app::Message(msg::NewWorkoutTypeChanged{v}); }, dispatch);
+    auto* goal = form::enum_pick_list<model::WorkoutGoal>(
+        "Workout Goal", [](auto v) { return app::Message(msg::NewWorkoutGoalChanged{v}); }, dispatch);
+    auto* period = form::number_input(1, 100, [dispatch](int v) {
+        dispatch(msg::NewPeriodNumberChanged{static_cast<std::uint32_t>(v)});
+    });
+    auto* block = form::number_input(1, 100, [dispatch](int v) {
+        dispatch(msg::NewBlockNumberChanged{static_cast<std::uint32_t>(v)});
+    });
+    auto* kind = form::enum_pick_list<model::WorkoutKind>(
+        {}, [](auto v) { return app::Message(msg::NewWorkoutKindChanged{v}); }, dispatch);
+    auto* notes = form::text_input("Workout Notes", [dispatch](const std::string& t) {
+        dispatch(msg::NewWorkoutNotesChanged{t});
+    });
+    bindings.push_back([=](const app::App& app) {
+        const auto& f = form_of(app);
+        form::show_choice(type, f.type);
+        form::show_choice(goal, f.goal);
+        form::show_number(period, f.period_number);
+        form::show_number(block, f.block_number);
+        form::show_choice(kind, f.kind);
+        set_text(notes, qt_text(f.workout_notes));
+    });
+    return layout::section(
+        "Workout", {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
+                    layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}),
+                    layout::form_row("Kind:", kind), layout::form_row("Notes:", notes)});
+}
+
+QWidget* activities_section(const Dispatch& dispatch, Bindings& bindings) {
+    auto table = std::make_shared<ActivityTable>(dispatch);
+    auto* part = form::enum_pick_list<model::ActivityPart>(
+        "Activity Part", [](auto v) { return app::Message(msg::NewActivityPartChanged{v}); }, dispatch);
+    auto* intensity = form::enum_pick_list<model::ActivityIntensity>(
+        "Intensity", [](auto v) { return app::Message(msg::NewActivityIntensityChanged{v}); }, dispatch);
+    auto* sets = form::number_input(1, 1000, [dispatch](int v) {
+        dispatch(msg::NewActivityRepsChanged{static_cast<std::uint32_t>(v)});
+    });
+    auto* distance = form::text_input("Distance (meters)", [dispatch](const std::string& t) {
+        dispatch(msg::NewDistanceChanged{t});
+    });
+    auto* duration = form::text_input("Duration [HH]:MM:SS", [dispatch](const std::string& t) {
+        dispatch(msg::NewDurationMinutesChanged{t});
+    });
+    auto* pace = form::text_input("min/km", [dispatch](const std::string& t) { dispatch(msg::NewPaceChanged{t}); });
+    auto* notes = form::text_input("Activity Notes", [dispatch](const std::string& t) {
+        dispatch(msg::NewActivityNotesChanged{t});
+    });
+    for (QLineEdit* narrow : {distance, duration, pace}) narrow->setFixedWidth(form::kNarrowWidth);
+    QWidget* pace_row = layout::form_row("Pace (min/km):", pace);
+
+    bindings.push_back([=](const app::App& app) {
+        const auto& f = form_of(app);
+        table->render(f.activities);
+        form::show_choice(part, f.part);
+        form::show_choice(intensity, f.intensity);
+        form::show_number(sets, f.sets);
+        set_text(distance, qt_text(f.distance_text));
+        set_text(duration, qt_text(f.duration_text));
+        set_text(pace, qt_text(f.pace_text));
+        set_text(notes, qt_text(f.activity_notes));
+        // Only running has a pace worth planning; the text is kept meanwhile.
+        set_visible(pace_row, f.type == model::WorkoutType::Run);
+    });
+    return layout::section(
+        "Activities",
+        {table->hint(), table->table(), layout::horizontal_rule(), layout::subheading("Next Activity"),
+         layout::form_pairs({layout::form_row("Part:", part), layout::form_row("Intensity:", intensity)}),
+         layout::form_pairs({layout::form_row("Sets:", sets), layout::form_row("Distance (m):", distance)}),
+         layout::form_pairs({layout::form_row("Duration ([HH]:MM:SS):", duration), pace_row}),
+         layout::form_row("Notes:", notes),
+         layout::dialog_actions({layout::modal_button("Add Activity", msg::AddNewActivity{}, dispatch)})});
+}
+
+}  // namespace
+
+DialogView new_workout_dialog(const app::App& app, const Dispatch& dispatch) {
+    auto bindings = std::make_shared<Bindings>();
+    QWidget* body = form::top_column({workout_section(dispatch, *bindings), activities_section(dispatch, *bindings)}, 10);
+    QWidget* frame = layout::dialog(
+        layout::DialogSize::Large, layout::dialog_header("Add Workout", {}, msg::CloseModal{}, dispatch),
+        layout::dialog_body(body),
+        layout::dialog_actions({layout::modal_button("Add Workout to Plan", msg::AddWorkoutToPlan{}, dispatch)}));
+    DialogView view{frame, form::all_of(bindings)};
+    view.render(app);
+    return view;
+}
+
+}  // namespace gui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QBoxLayout>
+#include <QWidget>
+
+#include "gui/dialogs/dialogs.h"
+#include "gui/kit/form_widgets.h"
+#include "gui/runtime/kept_focus.h"
+#include "gui/kit/layout.h"
+
+namespace gui {
+
+// A dialog's content for one shape of the state, with the bindings that
+// keep its values current.
+struct ShapedContent {
+    QWidget* body = nullptr;
+    QWidget* actions = nullptr;
+    form::Bindings bindings;
+};
+
+// A dialog whose widgets depend on the state's shape (which sections show,
+// which choices a list offers): the content is built anew only when the
+// shape changes; otherwise only values follow the state, so typing and
+// choosing keep the focus and the cursor.
+template <class Shape>
+DialogView shaped_dialog(layout::DialogSize size, QWidget* header, Shape (*shape_of)(const app::App&),
+                         std::function<ShapedContent(const Shape&)> build, const app::App& app) {
+    auto* holder = new QWidget;
+    auto* slot = new QVBoxLayout(holder);
+    slot->setContentsMargins(0, 0, 0, 0);
+    slot->setSpacing(10);
+    QWidget* frame = layout::dialog(size, header, holder);
+
+    struct View {
+        std::optional<Shape> shape;
+        ShapedContent content;
+    };
+    auto view = std::make_shared<View>();
+    DialogView dialog{frame, [slot, shape_of, build = std::move(build), view](const app::App& state) {
+                          Shape shape = shape_of(state);
+                          if (!view->shape || shape != *view->shape) {
+                              const std::vector<QWidget*> old{view->content.body, view->content.actions};
+                              const KeptFocus focus(old);
+                              view->content = build(shape);
+                              slot->addWidget(view->content.body, 1);
+                              if (view->content.actions) slot->addWidget(view->content.actions);
+                              view->shape = std::move(shape);
+                              focus.restore({view->content.body, view->content.actions});
+                              for (QWidget* widget : old)
+                                  if (widget) widget->deleteLater();
+                          }
+                          for (const auto& bind : view->content.bindings) bind(state);
+                      }};
+    dialog.render(app);
+    return dialog;
+}
+
+}  // namespace gui

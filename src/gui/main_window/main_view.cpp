@@ -1,0 +1,221 @@
+#include "gui/main_window/main_view.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include "gui/kit/app_icon.h"
+#include "gui/kit/date_picker_button.h"
+#include "gui/kit/layout.h"
+#include "gui/main_window/menubar.h"
+#include "gui/kit/modal_layer.h"
+#include "gui/main_window/plan_table/plan_table_view.h"
+#include "gui/kit/render_helpers.h"
+#include "gui/main_window/toolbar.h"
+
+namespace gui {
+namespace {
+
+constexpr int kEmptyStateIconPixels = 96;
+
+QLabel* label_at(const QString& text, int pixels) {
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+MainView::MainView(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_base = new QWidget;
+    outer->addWidget(m_base);
+    auto* column = new QVBoxLayout(m_base);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(build_header());
+    column->addWidget(build_content(), 1);
+    column->addWidget(build_toast_line());
+    m_modal_layer = new ModalLayer(this, m_base);
+}
+
+QWidget* MainView::build_header() {
+    auto* header = new QWidget;
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(20, 20, 20, 0);
+    column->setSpacing(10);
+    auto* menu_bar = new QWidget;
+    m_menu_bar_host = new QVBoxLayout(menu_bar);
+    m_menu_bar_host->setContentsMargins(0, 0, 0, 0);
+    auto* toolbar = new QWidget;
+    m_toolbar_host = new QVBoxLayout(toolbar);
+    m_toolbar_host->setContentsMargins(0, 0, 0, 0);
+    m_menu_bar = new menubar::MenuBar(m_dispatch);
+    m_menu_bar_host->addWidget(m_menu_bar);
+    m_toolbar = new toolbar::Toolbar(m_dispatch);
+    m_toolbar_host->addWidget(m_toolbar);
+    column->addWidget(menu_bar);
+    column->addWidget(layout::horizontal_rule());
+    column->addWidget(toolbar);
+    return header;
+}
+
+QWidget* MainView::build_content() {
+    auto* inner = new QWidget;
+    m_content_column = new QVBoxLayout(inner);
+    m_content_column->setContentsMargins(10, 10, 10, 10);
+    m_content_column->setSpacing(10);
+    m_empty_state = build_empty_state();
+    m_content_column->addWidget(m_empty_state);
+
+    auto* padded = new QWidget;
+    auto* padding = new QVBoxLayout(padded);
+    padding->setContentsMargins(20, 10, 20, 20);
+    padding->addWidget(inner);
+
+    auto* scroller = new QScrollArea;
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(padded);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    return scroller;
+}
+
+QWidget* MainView::build_empty_state() {
+    auto* icon = new QLabel;
+    icon->setPixmap(app_icon_pixmap(kEmptyStateIconPixels));
+    icon->setFixedSize(kEmptyStateIconPixels, kEmptyStateIconPixels);
+    QLabel* hint = layout::hint_text(QStringLiteral(
+        "Create a plan with File › New Plan (Shift+Ctrl+N) or open one with File › Open Plan (Ctrl+O)"));
+
+    auto* empty = new QWidget;
+    auto* column = new QVBoxLayout(empty);
+    column->setContentsMargins(0, 80, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    column->addWidget(label_at(QStringLiteral("No Plan Open"), 20), 0, Qt::AlignHCenter);
+    column->addWidget(hint, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return empty;
+}
+
+// Built when a plan first opens, so a start without one draws its first
+// window sooner; once built it stays, hidden while no plan is open.
+void MainView::show_plan_view() {
+    if (!m_plan_view) {
+        m_plan_view = build_plan_view();
+        m_content_column->addWidget(m_plan_view, 1);
+    }
+    set_visible(m_plan_view, true);
+}
+
+QWidget* MainView::build_plan_view() {
+    m_plan_name = new QLineEdit;
+    m_plan_name->setPlaceholderText(QStringLiteral("New Plan Name"));
+    // textEdited, not textChanged: only the user's typing is a change.
+    connect(m_plan_name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_dispatch(msg::PlanNameChanged{text.toStdString()}); });
+    auto* name_row = new QWidget;
+    auto* name_layout = new QHBoxLayout(name_row);
+    name_layout->setContentsMargins(0, 0, 0, 0);
+    name_layout->setSpacing(10);
+    name_layout->addWidget(label_at(QStringLiteral("Plan Name:"), 16));
+    name_layout->addWidget(m_plan_name, 1);
+
+    m_start_date = new DatePickerButton(m_dispatch, msg::ShowPlanStartDatePicker{}, msg::CancelPlanStartDatePicker{},
+                                        [](util::Date date) { return app::Message(msg::SubmitPlanStartDate{date}); });
+    m_end_date = new DatePickerButton(m_dispatch, msg::ShowPlanEndDatePicker{}, msg::CancelPlanEndDatePicker{},
+                                      [](util::Date date) { return app::Message(msg::SubmitPlanEndDate{date}); });
+    auto* dates_row = new QWidget;
+    auto* dates_layout = new QHBoxLayout(dates_row);
+    dates_layout->setContentsMargins(0, 0, 0, 0);
+    dates_layout->setSpacing(10);
+    dates_layout->addWidget(label_at(QStringLiteral("Start Date:"), 16), 0, Qt::AlignVCenter);
+    dates_layout->addWidget(m_start_date, 0, Qt::AlignVCenter);
+    dates_layout->addWidget(label_at(QStringLiteral("End Date:"), 16), 0, Qt::AlignVCenter);
+    dates_layout->addWidget(m_end_date, 0, Qt::AlignVCenter);
+    dates_layout->addStretch(1);
+
+    // The plan table goes here; it takes all the height that is left.
+    auto* table_area = new QWidget;
+    m_plan_table_host = new QVBoxLayout(table_area);
+    m_plan_table_host->setContentsMargins(10, 10, 10, 10);
+    m_plan_table = new plan_table::PlanTableView(m_dispatch);
+    m_plan_table_host->addWidget(m_plan_table);
+
+    auto* plan_view = new QWidget;
+    auto* column = new QVBoxLayout(plan_view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(name_row);
+    column->addWidget(dates_row);
+    column->addWidget(table_area, 1);
+    return plan_view;
+}
+
+QWidget* MainView::build_toast_line() {
+    m_toast_text = new QLabel;
+    auto* bubble = new QFrame;
+    bubble->setProperty("frameStyle", "tooltip");
+    auto* bubble_layout = new QHBoxLayout(bubble);
+    bubble_layout->setContentsMargins(16, 8, 16, 8);
+    bubble_layout->addWidget(m_toast_text);
+
+    m_toast_line = new QWidget;
+    auto* line = new QHBoxLayout(m_toast_line);
+    line->setContentsMargins(10, 10, 10, 10);
+    line->addWidget(bubble, 0, Qt::AlignHCenter);
+    m_toast_line->hide();
+    return m_toast_line;
+}
+
+void MainView::render(const app::App& app) {
+    // The dialog first: closing one gives the content back its normal look
+    // before anything in it is drawn again. A dialog that opens is shown
+    // last, over the content as this message left it.
+    QWidget* opening = render_dialog(app);
+    const EnablingFacts facts = enabling_facts(app);
+    m_menu_bar->render(facts);
+    m_toolbar->render(facts, app.windows.theme);
+
+    const auto& plan = app.plan.current;
+    set_visible(m_empty_state, !plan);
+    if (plan) {
+        show_plan_view();
+        set_text(m_plan_name, qt_text(app.plan.name_text));
+        m_start_date->render(plan->m_start, app.plan.start_picker_open);
+        m_end_date->render(plan->m_end, app.plan.end_picker_open);
+        m_plan_table->render(app);
+    } else if (m_plan_view) {
+        set_visible(m_plan_view, false);
+        m_start_date->render(util::make_date(1970, 1, 1), false);
+        m_end_date->render(util::make_date(1970, 1, 1), false);
+    }
+
+    const auto& toast = app.feedback.toast_text;
+    if (toast) set_text(m_toast_text, qt_text(*toast));
+    set_visible(m_toast_line, toast.has_value());
+    if (opening) m_modal_layer->show_dialog(opening);
+}
+
+QWidget* MainView::render_dialog(const app::App& app) {
+    const auto& modal = app.dialog.modal;
+    if (modal == m_shown_modal) {
+        if (m_dialog.render) m_dialog.render(app);
+        return nullptr;
+    }
+    m_shown_modal = modal;
+    m_dialog = modal ? build_dialog(*modal, app, m_dispatch) : DialogView{};
+    if (!modal) {
+        m_modal_layer->show_dialog(nullptr);
+        return nullptr;
+    }
+    return m_dialog.widget ? m_dialog.widget : new QWidget;
+}
+
+}  // namespace gui

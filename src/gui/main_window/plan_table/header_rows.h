@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gui/main_window/plan_table/row_widget.h"
+
+class QComboBox;
+
+namespace gui::plan_table {
+
+class NoWorkoutsRow final : public RowWidget {
+public:
+    explicit NoWorkoutsRow(QWidget* parent);
+    void render(const app::PlanTableRow&) override {}
+};
+
+// "Period: 1 - Volumes: Run: 42000 m" with its chevron.
+class PeriodHeaderRow final : public RowWidget {
+public:
+    PeriodHeaderRow(Dispatch dispatch, QWidget* parent);
+    void render(const app::PlanTableRow& row) override;
+
+private:
+    Dispatch m_dispatch;
+    app::PlanTableRow m_row;
+    QToolButton* m_chevron;
+    QLabel* m_title;
+};
+
+// "Block: 2 (2025-01-13) - Volumes: …" with its chevron and status pick list.
+class BlockHeaderRow final : public RowWidget {
+public:
+    BlockHeaderRow(Dispatch dispatch, QWidget* parent);
+    void render(const app::PlanTableRow& row) override;
+    QComboBox* status_list() const { return m_status; }
+
+private:
+    Dispatch m_dispatch;
+    app::PlanTableRow m_row;
+    QToolButton* m_chevron;
+    QLabel* m_title;
+    QComboBox* m_status;
+};
+
+// Points the chevron down while expanded and right while collapsed.
+void render_chevron(QToolButton* chevron, bool collapsed, const QString& what);
+
+}  // namespace gui::plan_table

@@ -1,0 +1,113 @@
+#include "gui/main_window/plan_table/plan_table_view.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "app/plan_table_rows.h"
+#include "gui/main_window/plan_table/activity_row.h"
+#include "gui/main_window/plan_table/plan_table_delegate.h"
+#include "gui/main_window/plan_table/plan_table_model.h"
+#include "gui/main_window/plan_table/row_widget.h"
+
+namespace gui::plan_table {
+namespace {
+
+// Rows beyond the screen's edges that keep their widgets, so a short scroll
+// shows finished rows at once.
+constexpr int kRowsBeyondScreen = 4;
+
+}  // namespace
+
+PlanTableView::PlanTableView(Dispatch dispatch, QWidget* parent)
+    : QTreeView(parent), m_model(new PlanTableModel(this)),
+      m_delegate(new PlanTableDelegate(*m_model, std::move(dispatch), this)) {
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setHeaderHidden(true);
+    header()->setStretchLastSection(true);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setUniformRowHeights(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The row widgets take the focus; the list itself has nothing to select.
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Rows keep the width their fields need: a window too narrow for them
+    // scrolls the table sideways rather than pushing fields over each other.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setMinimumSectionSize(ActivityRow::least_width());
+    setMinimumHeight(300);
+}
+
+void PlanTableView::render(const app::App& app) {
+    if (!app.plan.current) return;
+    const app::PlanTableInputs inputs{
+        .plan = *app.plan.current,
+        .filter = app.filter.plan_filter,
+        .collapsed_periods = app.plan_table.collapsed_periods,
+        .collapsed_blocks = app.plan_table.collapsed_blocks,
+        .open_date_pickers = app.plan_table.open_date_pickers,
+        .days_in_block = app.settings.active.days_in_block,
+    };
+    if (!m_shown_source || !m_shown_source->matches(inputs)) {
+        m_model->show_rows(app::build_plan_table_rows(inputs));
+        m_shown_source.emplace(inputs);
+        sync_row_widgets();
+    }
+    // Every field on screen shows the stored value again, also where nothing
+    // changed: a refused entry (letters in a number field) disappears.
+    for (const QPersistentModelIndex& index : m_open)
+        if (auto* widget = static_cast<RowWidget*>(indexWidget(index))) widget->render(m_model->row_at(index.row()));
+}
+
+RowWidget* PlanTableView::row_widget(int row) const {
+    return static_cast<RowWidget*>(indexWidget(m_model->index(row)));
+}
+
+void PlanTableView::scrollContentsBy(int dx, int dy) {
+    QTreeView::scrollContentsBy(dx, dy);
+    sync_row_widgets();
+}
+
+void PlanTableView::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    sync_row_widgets();
+}
+
+void PlanTableView::updateGeometries() {
+    QTreeView::updateGeometries();
+    sync_row_widgets();
+}
+
+void PlanTableView::sync_row_widgets() {
+    if (m_syncing || m_model->size() == 0) return;
+    m_syncing = true;
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
+    const int first = std::max((top.isValid() ? top.row() : 0) - kRowsBeyondScreen, 0);
+    const int last = std::min((bottom.isValid() ? bottom.row() : m_model->size() - 1) + kRowsBeyondScreen,
+                              m_model->size() - 1);
+
+    std::vector<QPersistentModelIndex> kept;
+    for (const QPersistentModelIndex& index : m_open) {
+        if (!index.isValid()) continue;
+        if (index.row() < first || index.row() > last) {
+            closePersistentEditor(index);
+            continue;
+        }
+        kept.push_back(index);
+    }
+    m_open = std::move(kept);
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = m_model->index(row);
+        if (isPersistentEditorOpen(index)) continue;
+        openPersistentEditor(index);
+        m_open.emplace_back(index);
+    }
+    m_syncing = false;
+}
+
+}  // namespace gui::plan_table

@@ -1,0 +1,37 @@
+#include "gui/main_window/plan_table/table_label.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace gui::plan_table {
+
+TableLabel::TableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+    m_laid_out.setTextFormat(Qt::PlainText);
+    m_laid_out.setPerformanceHint(QStaticText::AggressiveCaching);
+}
+
+void TableLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = text();
+    if (shown.isEmpty() || wordWrap() || shown.contains(QLatin1Char('\n')) || frameShape() != QFrame::NoFrame || margin() != 0 ||
+        indent() > 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Laid out for the label's font before it is measured: unprepared, the
+    // text measured in the default font, and the first paint of a label with
+    // a font of its own put the text too low.
+    if (m_laid_out.text() != shown || m_laid_out_font != font()) {
+        m_laid_out.setText(shown);
+        m_laid_out_font = font();
+        m_laid_out.prepare(QTransform(), m_laid_out_font);
+    }
+    QPainter painter(this);
+    const QSize size = m_laid_out.size().toSize();
+    const QRect place = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                                            size, contentsRect());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawStaticText(place.topLeft(), m_laid_out);
+}
+
+}  // namespace gui::plan_table

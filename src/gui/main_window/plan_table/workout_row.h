@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gui/main_window/plan_table/row_widget.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace gui {
+class DatePopup;
+}
+
+namespace gui::plan_table {
+
+// A workout's own lines: title, date, session slot, kind, distances and the
+// edit and delete buttons; its notes; and, for an endurance workout of one
+// activity, its average heart rate.
+class WorkoutRow final : public RowWidget {
+public:
+    WorkoutRow(Dispatch dispatch, QWidget* parent);
+    void render(const app::PlanTableRow& row) override;
+
+    QLineEdit* notes_field() const { return m_notes; }
+    QLineEdit* heart_rate_field() const { return m_heart_rate; }
+    QComboBox* slot_list() const { return m_slot; }
+    QToolButton* date_button() const { return m_date_button; }
+    QToolButton* delete_button() const { return m_delete; }
+    DatePopup* date_popup() const { return m_date_popup; }
+
+private:
+    QWidget* build_title_line();
+    QWidget* build_notes_line();
+    QWidget* build_heart_rate_line();
+
+    Dispatch m_dispatch;
+    app::PlanTableRow m_row;
+    QLabel* m_title = nullptr;
+    QToolButton* m_date_button = nullptr;
+    DatePopup* m_date_popup = nullptr;
+    QLabel* m_date = nullptr;
+    QComboBox* m_slot = nullptr;
+    QWidget* m_no_slot = nullptr;
+    QLabel* m_kind = nullptr;
+    QLabel* m_distance = nullptr;
+    QToolButton* m_edit = nullptr;
+    QToolButton* m_delete = nullptr;
+    QLineEdit* m_notes = nullptr;
+    QWidget* m_heart_rate_line = nullptr;
+    QLineEdit* m_heart_rate = nullptr;
+};
+
+}  // namespace gui::plan_table
