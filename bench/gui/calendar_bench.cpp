@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "gui/calendar/calendar_dialog.h"
+#include "gui/dialogs/dialogs.h"
 #include "support/plan_generator.h"
 
 namespace {

@@ -1,8 +1,11 @@
 #include "app/calculator_state.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "calculators/duration_text.h"
+#include "io/settings_file.h"
 
 namespace app {
 
@@ -41,9 +44,16 @@ void PercentageCalculator::recompute_result() {
 }
 
 void RaceTimeCalculator::recompute(const std::string& model_path) {
-    calc::RaceTimeRefresh refresh = calc::refresh_race_time_estimates(model_path, rows);
-    estimates = std::move(refresh.texts);
-    model_error = std::move(refresh.model_error);
+    // A missing model file silently means the default model; any other
+    // failure also falls back to it, with the error shown above the table.
+    model::RunPaceModel pace_model = model::RunPaceModel::defaults();
+    model_error.reset();
+    auto loaded = io::load_run_pace_model(model_path);
+    if (loaded.result)
+        pace_model = std::move(*loaded.result);
+    else if (loaded.failure != io::LoadFailure::NotFound)
+        model_error = fmt::format("Failed to load run pace model from {}: {}", model_path, loaded.result.message());
+    estimates = calc::race_time_estimate_texts(rows, pace_model);
 }
 
 void LactateCalculator::set_stage_text(std::size_t row, LtStageColumn column, std::string text) {

@@ -34,6 +34,9 @@
 // into a dialog's own list.
 namespace msg {
 
+// One message a line reads as a catalogue; the formatter would spread them.
+// clang-format off
+
 using Text = std::string;
 using Index = std::size_t;
 
@@ -297,6 +300,8 @@ struct OpenAboutDialog {};
 struct ManualDocSelected { Text file_name; };
 // Links in the manual are not followed.
 struct ManualLinkClicked { Text target; };
+
+// clang-format on
 
 }  // namespace msg
 

@@ -88,7 +88,7 @@ Task App::on(const msg::LinkGarminActivity&) {
     const fit_activity::FitActivitySummary summary = *link_activity();
     model::Workout& workout = plan.current->m_workouts[*link.workout].edit();
     workout.m_garmin_fit_file = summary.file_name;
-    const calculators::FitFillResult filled = calculators::apply_fit_activity_to_workout(workout, summary);
+    const fit_activity::FitFillResult filled = fit_activity::apply_fit_activity_to_workout(workout, summary);
     util::logger("pacewright").info("Linked {} to a workout and filled {} activities (per lap: {})", summary.file_name,
                                     filled.activities_filled, filled.per_lap);
     clear_link_garmin_state();

@@ -20,8 +20,47 @@ std::optional<Message> enter_message(Modal modal) {
         case Modal::FixTimeResult:
         case Modal::GarminDownload:
         case Modal::Notice: return msg::CloseModal{};
-        default: return std::nullopt;
+        case Modal::NewWorkout:
+        case Modal::Filter:
+        case Modal::Summary:
+        case Modal::BlockSummary:
+        case Modal::Competitions:
+        case Modal::Calendar:
+        case Modal::PlanValidation:
+        case Modal::LinkGarminActivity: return std::nullopt;
     }
+    return std::nullopt;
+}
+
+std::optional<Message> only_if(bool applies, Message message) {
+    return applies ? std::optional<Message>(std::move(message)) : std::nullopt;
+}
+
+// The message of a menu command's key, where the command applies from the
+// window it was pressed in.
+std::optional<Message> command_message(ShortcutAction action, bool from_main, bool has_plan) {
+    const bool main_with_plan = from_main && has_plan;
+    switch (action) {
+        case ShortcutAction::CloseWindow: return only_if(has_plan, msg::ClosePlan{});
+        case ShortcutAction::Quit: return msg::Quit{};
+        case ShortcutAction::OpenManual: return msg::OpenManual{};
+        case ShortcutAction::NewPlan: return only_if(from_main, msg::NewPlan{});
+        case ShortcutAction::OpenPlan: return only_if(from_main, msg::OpenPlan{});
+        case ShortcutAction::OpenSettings:
+            return only_if(from_main, msg::OpenSettingsDialog{});
+        case ShortcutAction::SavePlan: return only_if(main_with_plan, msg::SavePlan{});
+        case ShortcutAction::SavePlanAs:
+            return only_if(main_with_plan, msg::SavePlanAs{});
+        case ShortcutAction::Undo: return only_if(main_with_plan, msg::Undo{});
+        case ShortcutAction::Redo: return only_if(main_with_plan, msg::Redo{});
+        case ShortcutAction::AddWorkout:
+            return only_if(main_with_plan, msg::OpenNewWorkoutDialog{});
+        case ShortcutAction::Escape:
+        case ShortcutAction::Enter:
+        case ShortcutAction::FocusNext:
+        case ShortcutAction::FocusPrevious: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -44,44 +83,24 @@ ShortcutOutcome translate_shortcut(const App& app, const msg::KeyboardShortcut& 
             break;
         case ShortcutAction::FocusNext: translated = msg::FocusNext{}; break;
         case ShortcutAction::FocusPrevious: translated = msg::FocusPrevious{}; break;
-        default: {
-            // Everything else waits while a dialog covers the main window,
-            // but a tool window's keys are its own.
+        case ShortcutAction::CloseWindow:
+        case ShortcutAction::Quit:
+        case ShortcutAction::OpenManual:
+        case ShortcutAction::NewPlan:
+        case ShortcutAction::OpenPlan:
+        case ShortcutAction::OpenSettings:
+        case ShortcutAction::SavePlan:
+        case ShortcutAction::SavePlanAs:
+        case ShortcutAction::Undo:
+        case ShortcutAction::Redo:
+        case ShortcutAction::AddWorkout:
+            // Commands wait while a dialog covers the main window, but a
+            // tool window's keys are its own.
             if (dialog_open && !from_other) break;
-            switch (shortcut.action) {
-                case ShortcutAction::CloseWindow:
-                    if (from_other) return effect::CloseWindow{shortcut.window};
-                    if (has_plan) translated = msg::ClosePlan{};
-                    break;
-                case ShortcutAction::Quit: translated = msg::Quit{}; break;
-                case ShortcutAction::OpenManual: translated = msg::OpenManual{}; break;
-                case ShortcutAction::NewPlan:
-                    if (from_main) translated = msg::NewPlan{};
-                    break;
-                case ShortcutAction::OpenPlan:
-                    if (from_main) translated = msg::OpenPlan{};
-                    break;
-                case ShortcutAction::OpenSettings:
-                    if (from_main) translated = msg::OpenSettingsDialog{};
-                    break;
-                case ShortcutAction::SavePlan:
-                    if (from_main && has_plan) translated = msg::SavePlan{};
-                    break;
-                case ShortcutAction::SavePlanAs:
-                    if (from_main && has_plan) translated = msg::SavePlanAs{};
-                    break;
-                case ShortcutAction::Undo:
-                    if (from_main && has_plan) translated = msg::Undo{};
-                    break;
-                case ShortcutAction::Redo:
-                    if (from_main && has_plan) translated = msg::Redo{};
-                    break;
-                case ShortcutAction::AddWorkout:
-                    if (from_main && has_plan) translated = msg::OpenNewWorkoutDialog{};
-                    break;
-                default: break;
-            }
-        }
+            if (shortcut.action == ShortcutAction::CloseWindow && from_other)
+                return effect::CloseWindow{shortcut.window};
+            translated = command_message(shortcut.action, from_main, has_plan);
+            break;
     }
     if (!translated) return std::monostate{};
     return *translated;

@@ -4,7 +4,6 @@
 
 #include "calculators/duration_text.h"
 #include "calculators/rounding.h"
-#include "io/settings_file.h"
 #include "util/text.h"
 
 namespace calculators {
@@ -65,20 +64,6 @@ RaceTimeEstimateTexts race_time_estimate_texts(std::span<const RaceTimeInput, kR
             util::Duration::from_seconds(round_saturating(static_cast<double>(time.whole_seconds()) / kilometres)));
     }
     return texts;
-}
-
-RaceTimeRefresh refresh_race_time_estimates(const std::string& model_path,
-                                            std::span<const RaceTimeInput, kRaceDistanceCount> rows) {
-    RaceTimeRefresh refresh;
-    model::RunPaceModel pace_model = model::RunPaceModel::defaults();
-    auto loaded = io::load_run_pace_model(model_path);
-    if (loaded.result)
-        pace_model = std::move(*loaded.result);
-    else if (loaded.failure != io::LoadFailure::NotFound)
-        refresh.model_error =
-            fmt::format("Failed to load run pace model from {}: {}", model_path, loaded.result.message());
-    refresh.texts = race_time_estimate_texts(rows, pace_model);
-    return refresh;
 }
 
 }  // namespace calculators

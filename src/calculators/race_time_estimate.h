@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -55,18 +54,6 @@ struct RaceTimeEstimateTexts {
 
 RaceTimeEstimateTexts race_time_estimate_texts(std::span<const RaceTimeInput, kRaceDistanceCount> rows,
                                                const model::RunPaceModel& pace_model);
-
-// The estimator after a change: the model file is read afresh each time, so
-// edits to it apply at once. A missing file silently means the default
-// model; any other failure also falls back to it, with the error text shown
-// above the table.
-struct RaceTimeRefresh {
-    std::optional<std::string> model_error;
-    RaceTimeEstimateTexts texts;
-};
-
-RaceTimeRefresh refresh_race_time_estimates(const std::string& model_path,
-                                            std::span<const RaceTimeInput, kRaceDistanceCount> rows);
 
 }  // namespace calculators
 

@@ -73,7 +73,7 @@ std::uint16_t step_message_index(std::size_t position) {
 }
 
 std::vector<Step> build_steps(const model::Workout& workout) {
-    const std::vector<const model::Activity*> ordered = io::activities_in_part_order(workout);
+    const std::vector<const model::Activity*> ordered = model::activities_in_part_order(workout);
     const auto first_rest = std::find_if(ordered.begin(), ordered.end(), [](const model::Activity* activity) {
         return activity->m_part == model::ActivityPart::Rest;
     });

@@ -10,16 +10,16 @@
 namespace fit_activity {
 namespace {
 
-const fit::Message* first_of_kind(const std::vector<fit::Message>& messages, std::string_view kind,
+const fit_activity::Message* first_of_kind(const std::vector<fit_activity::Message>& messages, std::string_view kind,
                                   std::string_view other_kind = {}) {
-    const auto found = std::find_if(messages.begin(), messages.end(), [&](const fit::Message& message) {
+    const auto found = std::find_if(messages.begin(), messages.end(), [&](const fit_activity::Message& message) {
         return message.kind == kind || (!other_kind.empty() && message.kind == other_kind);
     });
     return found == messages.end() ? nullptr : &*found;
 }
 
-std::string sport_of(const fit::Message& session) {
-    for (const fit::Field& field : session.fields)
+std::string sport_of(const fit_activity::Message& session) {
+    for (const fit_activity::Field& field : session.fields)
         if (field.name == "sport") {
             const auto* text = std::get_if<std::string>(&field.value);
             return text != nullptr ? *text : std::string();
@@ -29,9 +29,9 @@ std::string sport_of(const fit::Message& session) {
 
 }  // namespace
 
-std::vector<FitLap> read_laps(const std::vector<fit::Message>& messages) {
+std::vector<FitLap> read_laps(const std::vector<fit_activity::Message>& messages) {
     std::vector<FitLap> laps;
-    for (const fit::Message& message : messages) {
+    for (const fit_activity::Message& message : messages) {
         if (message.kind != "lap") continue;
         laps.push_back({heart_rate_field(message, "avg_heart_rate"),
                         to_metres(first_float_field(message.fields, kDistanceFields)),
@@ -41,13 +41,13 @@ std::vector<FitLap> read_laps(const std::vector<fit::Message>& messages) {
 }
 
 util::Result<FitActivitySummary> parse_activity(std::string_view file_name, std::string_view bytes) {
-    const auto messages = fit::decode_messages(bytes);
+    const auto messages = fit_activity::decode_messages(bytes);
     if (!messages) return util::fail(fmt::format("{} is not a readable FIT file: {}", file_name, messages.message()));
 
     FitActivitySummary summary;
     summary.file_name = file_name;
     summary.laps = read_laps(*messages);
-    if (const fit::Message* session = first_of_kind(*messages, "session")) {
+    if (const fit_activity::Message* session = first_of_kind(*messages, "session")) {
         summary.start_time = start_time_field(session->fields);
         summary.sport = sport_of(*session);
         summary.distance = to_metres(first_float_field(session->fields, kDistanceFields));
@@ -60,7 +60,7 @@ util::Result<FitActivitySummary> parse_activity(std::string_view file_name, std:
     if (summary.duration.whole_seconds() == 0)
         for (const FitLap& lap : summary.laps) summary.duration += lap.duration;
     if (!summary.start_time)
-        if (const fit::Message* first = first_of_kind(*messages, "activity", "lap"))
+        if (const fit_activity::Message* first = first_of_kind(*messages, "activity", "lap"))
             summary.start_time = start_time_field(first->fields);
     if (summary.distance == 0 && summary.duration.is_zero())
         return util::fail(fmt::format("{} holds no distance or duration to import.", file_name));

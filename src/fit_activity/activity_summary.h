@@ -47,6 +47,6 @@ struct FitActivitySummary {
 util::Result<FitActivitySummary> parse_activity(std::string_view file_name, std::string_view bytes);
 
 // One lap per `lap` message, in file order.
-std::vector<FitLap> read_laps(const std::vector<fit::Message>& messages);
+std::vector<FitLap> read_laps(const std::vector<fit_activity::Message>& messages);
 
 }  // namespace fit_activity

@@ -8,7 +8,7 @@
 #include "fit_activity/selection_label.h"
 #include "model/enum_info.h"
 
-namespace calculators {
+namespace fit_activity {
 namespace {
 
 // The activity that takes the totals: the first main one, else the first.
@@ -25,7 +25,7 @@ void fill_completed(model::Activity& activity, std::uint64_t distance, util::Dur
     activity.m_num_reps_completed = reps;
     activity.m_distance_covered = distance / reps;
     activity.m_time_needed = time;
-    activity.m_pace_achieved = completed_pace(time, reps * activity.m_distance_covered);
+    activity.m_pace_achieved = calculators::completed_pace(time, reps * activity.m_distance_covered);
 }
 
 std::string counted(std::size_t count, const char* one, const char* many) {
@@ -66,4 +66,4 @@ std::string fit_fill_mode_description(const std::vector<model::Activity>& activi
                        model::display_text(totals_target(activities)->m_part));
 }
 
-}  // namespace calculators
+}  // namespace fit_activity

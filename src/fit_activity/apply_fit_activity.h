@@ -8,7 +8,7 @@
 #include "model/activity.h"
 #include "model/workout.h"
 
-namespace calculators {
+namespace fit_activity {
 
 struct FitFillResult {
     std::size_t activities_filled = 0;
@@ -30,4 +30,4 @@ FitFillResult apply_fit_activity_to_workout(model::Workout& workout, const fit_a
 std::string fit_fill_mode_description(const std::vector<model::Activity>& activities,
                                       const fit_activity::FitActivitySummary& summary);
 
-}  // namespace calculators
+}  // namespace fit_activity

@@ -11,15 +11,15 @@ namespace fit_activity {
 namespace {
 
 // Integers and floats as a 64-bit float; every other value is no number.
-std::optional<double> number_of(const fit::FieldValue& value) {
+std::optional<double> number_of(const fit_activity::FieldValue& value) {
     if (const auto* v = std::get_if<std::int64_t>(&value)) return static_cast<double>(*v);
     if (const auto* v = std::get_if<std::uint64_t>(&value)) return static_cast<double>(*v);
     if (const auto* v = std::get_if<double>(&value)) return *v;
     return std::nullopt;
 }
 
-const fit::Field* find(const std::vector<fit::Field>& fields, std::string_view name) {
-    for (const fit::Field& field : fields)
+const fit_activity::Field* find(const std::vector<fit_activity::Field>& fields, std::string_view name) {
+    for (const fit_activity::Field& field : fields)
         if (field.name == name) return &field;
     return nullptr;
 }
@@ -29,7 +29,7 @@ std::optional<double> finite(double value) {
     return value;
 }
 
-std::optional<std::chrono::local_seconds> local_time_of(fit::Timestamp timestamp) {
+std::optional<std::chrono::local_seconds> local_time_of(fit_activity::Timestamp timestamp) {
     constexpr std::int64_t kLatest = std::numeric_limits<std::time_t>::max() - fit::kFitEpochUnixSeconds;
     if (timestamp.seconds_since_fit_epoch > kLatest) return std::nullopt;
     const std::time_t unix_time = timestamp.seconds_since_fit_epoch + fit::kFitEpochUnixSeconds;
@@ -43,16 +43,16 @@ std::optional<std::chrono::local_seconds> local_time_of(fit::Timestamp timestamp
 
 }  // namespace
 
-std::optional<double> first_float_field(const std::vector<fit::Field>& fields, FieldNames names) {
-    if (const fit::Field* field = find(fields, names.first))
+std::optional<double> first_float_field(const std::vector<fit_activity::Field>& fields, FieldNames names) {
+    if (const fit_activity::Field* field = find(fields, names.first))
         if (const auto number = number_of(field->value)) return finite(*number);
-    if (const fit::Field* field = find(fields, names.second))
+    if (const fit_activity::Field* field = find(fields, names.second))
         if (const auto number = number_of(field->value)) return finite(*number);
     return std::nullopt;
 }
 
-std::optional<std::uint32_t> heart_rate_field(const fit::Message& message, std::string_view name) {
-    const fit::Field* field = find(message.fields, name);
+std::optional<std::uint32_t> heart_rate_field(const fit_activity::Message& message, std::string_view name) {
+    const fit_activity::Field* field = find(message.fields, name);
     if (field == nullptr) return std::nullopt;
     const auto number = number_of(field->value);
     if (!number || std::isnan(*number) || *number < 0) return std::nullopt;
@@ -62,11 +62,11 @@ std::optional<std::uint32_t> heart_rate_field(const fit::Message& message, std::
     return static_cast<std::uint32_t>(rounded);
 }
 
-std::optional<std::chrono::local_seconds> start_time_field(const std::vector<fit::Field>& fields) {
-    const fit::Field* field = find(fields, "start_time");
+std::optional<std::chrono::local_seconds> start_time_field(const std::vector<fit_activity::Field>& fields) {
+    const fit_activity::Field* field = find(fields, "start_time");
     if (field == nullptr) field = find(fields, fit::kTimestampFieldName);
     if (field == nullptr) return std::nullopt;
-    const auto* timestamp = std::get_if<fit::Timestamp>(&field->value);
+    const auto* timestamp = std::get_if<fit_activity::Timestamp>(&field->value);
     if (timestamp == nullptr) return std::nullopt;
     return local_time_of(*timestamp);
 }

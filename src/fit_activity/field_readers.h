@@ -26,16 +26,16 @@ inline constexpr FieldNames kTimeFields{"total_timer_time", "total_elapsed_time"
 // The number of the first field named `names.first`, or when that is absent
 // or holds no number, of the first field named `names.second`. A value that
 // is not finite reads as nothing.
-std::optional<double> first_float_field(const std::vector<fit::Field>& fields, FieldNames names);
+std::optional<double> first_float_field(const std::vector<fit_activity::Field>& fields, FieldNames names);
 
 // The first field called `name`, rounded to whole beats (halves away from
 // zero) and clamped to 32 bits; nothing when negative or no number.
-std::optional<std::uint32_t> heart_rate_field(const fit::Message& message, std::string_view name);
+std::optional<std::uint32_t> heart_rate_field(const fit_activity::Message& message, std::string_view name);
 
 // The local wall-clock time of the first `start_time` field, or when there
 // is none of the first `timestamp` field; nothing when that field holds no
 // time stamp.
-std::optional<std::chrono::local_seconds> start_time_field(const std::vector<fit::Field>& fields);
+std::optional<std::chrono::local_seconds> start_time_field(const std::vector<fit_activity::Field>& fields);
 
 // Whole metres: negative counts as 0, halves round away from zero, and the
 // largest values saturate; no value gives 0.

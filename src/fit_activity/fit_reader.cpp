@@ -10,8 +10,11 @@
 #include "fit/profile.h"
 #include "fit/protocol.h"
 
-namespace fit {
+namespace fit_activity {
 namespace {
+
+// The protocol's constants and the profile tables are the writer's too.
+using namespace fit;
 
 using Bytes = const unsigned char*;
 
@@ -293,4 +296,4 @@ util::Result<std::vector<Message>> decode_messages(std::string_view bytes) {
     return messages;
 }
 
-}  // namespace fit
+}  // namespace fit_activity

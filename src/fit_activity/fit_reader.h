@@ -8,7 +8,7 @@
 
 #include "util/result.h"
 
-namespace fit {
+namespace fit_activity {
 
 // A point in time: seconds since the FIT epoch, UTC.
 struct Timestamp {
@@ -52,4 +52,4 @@ struct Message {
 // messages, and each kept field consumed at least one input byte.
 util::Result<std::vector<Message>> decode_messages(std::string_view bytes);
 
-}  // namespace fit
+}  // namespace fit_activity

@@ -26,7 +26,7 @@ std::string pace_text(const util::Duration& pace) {
 std::string todo_description(const model::Workout& workout) {
     if (workout.m_activities.empty()) return "No activities planned.";
     std::string description;
-    for (const model::Activity* activity : activities_in_part_order(workout)) {
+    for (const model::Activity* activity : model::activities_in_part_order(workout)) {
         if (!description.empty()) description += '\n';
         description += fmt::format("{} / {}: {}m, pace {}, notes: {}", model::display_text(activity->m_part),
                                    model::display_text(activity->m_intensity), activity->m_distance,

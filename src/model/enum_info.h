@@ -59,11 +59,4 @@ constexpr std::optional<E> parse_json_spelling(std::string_view text) {
     return std::nullopt;
 }
 
-template <class E>
-constexpr std::optional<E> from_display_text(std::string_view text) {
-    for (const auto& entry : EnumInfo<E>::entries)
-        if (entry.display == text) return entry.value;
-    return std::nullopt;
-}
-
 }  // namespace model

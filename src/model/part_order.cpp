@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace io {
+namespace model {
 
 std::vector<const model::Activity*> activities_in_part_order(const model::Workout& workout) {
     std::vector<const model::Activity*> ordered;
@@ -13,4 +13,4 @@ std::vector<const model::Activity*> activities_in_part_order(const model::Workou
     return ordered;
 }
 
-}  // namespace io
+}  // namespace model

@@ -5,10 +5,10 @@
 #include "model/activity.h"
 #include "model/workout.h"
 
-namespace io {
+namespace model {
 
 // A workout's activities as every export lists them: warm-up, main,
 // cool-down, rest, keeping the stored order within each part.
 std::vector<const model::Activity*> activities_in_part_order(const model::Workout& workout);
 
-}  // namespace io
+}  // namespace model

@@ -19,6 +19,7 @@ struct SpecialUpper {
     std::array<char32_t, 3> to;
 };
 
+// clang-format off: one mapping a line
 constexpr SpecialUpper kSpecialUpper[] = {
     {0x00DF, {0x0053, 0x0053}},
     {0x0149, {0x02BC, 0x004E}},
@@ -123,6 +124,7 @@ constexpr SpecialUpper kSpecialUpper[] = {
     {0xFB16, {0x054E, 0x0546}},
     {0xFB17, {0x0544, 0x053D}},
 };
+// clang-format on
 
 static_assert(std::is_sorted(std::begin(kSpecialUpper), std::end(kSpecialUpper),
                              [](const SpecialUpper& a, const SpecialUpper& b) { return a.from < b.from; }));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -56,32 +55,6 @@ TEST(RaceTimeEstimate, TimeWinsOverPaceAndPacesScaleByDistance) {
     EXPECT_EQ(known[0], (calculators::KnownRaceTime{RaceDistance::K1, util::Duration::from_seconds(240)}));
     EXPECT_EQ(known[1], (calculators::KnownRaceTime{RaceDistance::K10, minutes(45)}));
     EXPECT_EQ(known[2], (calculators::KnownRaceTime{RaceDistance::HalfMarathon, util::Duration::from_seconds(6329)}));
-}
-
-TEST(RaceTimeEstimate, RefreshReportsABrokenModelButNotAMissingOne) {
-    support::TempDir folder;
-    Rows rows{};
-    rows[1].time = "20:00";
-
-    const auto missing = calculators::refresh_race_time_estimates(folder.file("absent.json"), rows);
-    EXPECT_FALSE(missing.model_error);
-    EXPECT_EQ(missing.texts.times[4], "20:00");
-
-    const std::string broken = folder.file("model.json");
-    support::write_text(broken, R"({"factors":{}})");
-    const auto refresh = calculators::refresh_race_time_estimates(broken, rows);
-    ASSERT_TRUE(refresh.model_error);
-    EXPECT_EQ(refresh.model_error->rfind("Failed to load run pace model from " + broken +
-                                             ": missing field `run_pace_estimate_factors`",
-                                         0),
-              0u)
-        << *refresh.model_error;
-    EXPECT_EQ(refresh.texts.times[4], "20:00");  // the default model still answers
-
-    support::write_text(broken, R"({"run_pace_estimate_factors":{"5k-10k":2.1}})");
-    const auto custom = calculators::refresh_race_time_estimates(broken, rows);
-    EXPECT_FALSE(custom.model_error);
-    EXPECT_EQ(custom.texts.times, (std::array<std::string, 5>{"", "", "42:00", "", ""}));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::vector<std::string> sdk_files(const std::vector<std::vector<json>>& item_li
     std::vector<std::string> files;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         files.push_back(support::read_text(paths[i]));
-        const auto ours = fit::decode_messages(files.back());
+        const auto ours = fit_activity::decode_messages(files.back());
         EXPECT_TRUE(ours.ok()) << ours.message();
         if (ours && sdk) {
             EXPECT_THAT(support::differences_from_fit_sdk(*ours, (*sdk)[i]), testing::IsEmpty()) << i;
@@ -170,7 +170,7 @@ TEST_F(ActivitySummary, FilesWithNothingToImportOrNotFitAreRefusedByName) {
     }
 
     const std::string random = "\x91\x3c\xa7\x05 random bytes \xff\x00 that are not a FIT file";
-    const auto decoded = fit::decode_messages(random);
+    const auto decoded = fit_activity::decode_messages(random);
     ASSERT_FALSE(decoded.ok());
     const auto summary = fit_activity::parse_activity("random.fit", random);
     ASSERT_FALSE(summary.ok());

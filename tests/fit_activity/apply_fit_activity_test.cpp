@@ -4,7 +4,7 @@
 
 namespace {
 
-using calculators::FitFillResult;
+using fit_activity::FitFillResult;
 using fit_activity::FitActivitySummary;
 using fit_activity::FitLap;
 using model::ActivityPart;
@@ -56,7 +56,7 @@ TEST(ApplyFitActivity, OneLapPerActivityFillsEachFromItsOwnLapInPartOrder) {
                                                            part(ActivityPart::Warmup, 0, "wu"),
                                                            part(ActivityPart::Main, 6, "main")});
     const model::Workout before = w;
-    EXPECT_EQ(calculators::apply_fit_activity_to_workout(w, summary(kThreeLaps)), (FitFillResult{3, true}));
+    EXPECT_EQ(fit_activity::apply_fit_activity_to_workout(w, summary(kThreeLaps)), (FitFillResult{3, true}));
 
     // Reps 0 count as 1; 2400 m over 6 reps is 400 m each; pace over 2400 m.
     EXPECT_EQ(w.m_activities[0], completed(before.m_activities[1], 1, 2003, 720, 359));
@@ -91,18 +91,18 @@ TEST(ApplyFitActivity, OtherwiseTheTotalsGoOntoTheFirstMainActivity) {
         model::Workout expected = w;
         // 2403 m over 6 reps: 400 m each, 600 s at round(600 / 2.4) = 250 s.
         expected.m_activities[c.filled] = completed(w.m_activities[c.filled], 6, 400, 600, 250);
-        EXPECT_EQ(calculators::apply_fit_activity_to_workout(w, c.summary), (FitFillResult{1, false}));
+        EXPECT_EQ(fit_activity::apply_fit_activity_to_workout(w, c.summary), (FitFillResult{1, false}));
         EXPECT_EQ(w, expected);
     }
 
     model::Workout empty = workout(model::WorkoutGoal::Endurance, {});
-    EXPECT_EQ(calculators::apply_fit_activity_to_workout(empty, summary({})), (FitFillResult{0, false}));
+    EXPECT_EQ(fit_activity::apply_fit_activity_to_workout(empty, summary({})), (FitFillResult{0, false}));
     EXPECT_EQ(empty, workout(model::WorkoutGoal::Endurance, {}));
 }
 
 TEST(ApplyFitActivity, DistanceThatRoundsToNothingGivesPaceZero) {
     model::Workout w = workout(model::WorkoutGoal::Speed, {part(ActivityPart::Main, 10)});
-    calculators::apply_fit_activity_to_workout(w, summary({}, 9, 50));
+    fit_activity::apply_fit_activity_to_workout(w, summary({}, 9, 50));
     EXPECT_EQ(w.m_activities[0], completed(part(ActivityPart::Main, 10), 10, 0, 50, 0));
 }
 
@@ -123,7 +123,7 @@ TEST(ApplyFitActivity, HeartRateOnlyForASingleActivityEnduranceWorkout) {
         SCOPED_TRACE(c.name);
         model::Workout w = workout(c.goal, std::vector<model::Activity>(c.activities, part(ActivityPart::Main)));
         w.m_avg_heart_rate = 120;
-        calculators::apply_fit_activity_to_workout(w, summary({}, 5000, 1500, c.recorded));
+        fit_activity::apply_fit_activity_to_workout(w, summary({}, 5000, 1500, c.recorded));
         EXPECT_EQ(w.m_avg_heart_rate, c.expected);
     }
 }
@@ -132,16 +132,16 @@ TEST(FitFillModeDescription, SaysWhichWayTheFillGoes) {
     const std::vector<model::Activity> three = {part(ActivityPart::Warmup), part(ActivityPart::Main),
                                                 part(ActivityPart::Cooldown)};
     const std::vector<FitLap> four_laps = {kThreeLaps[0], kThreeLaps[1], kThreeLaps[2], kThreeLaps[2]};
-    EXPECT_EQ(calculators::fit_fill_mode_description(three, summary(four_laps, 10024, 3133)),
+    EXPECT_EQ(fit_activity::fit_fill_mode_description(three, summary(four_laps, 10024, 3133)),
               "4 recorded laps for 3 activities: the totals (10.02 km, 52:13) are filled onto the Main activity.");
-    EXPECT_EQ(calculators::fit_fill_mode_description(three, summary(kThreeLaps)),
+    EXPECT_EQ(fit_activity::fit_fill_mode_description(three, summary(kThreeLaps)),
               "3 recorded laps for 3 activities: each activity is filled from its own lap.");
-    EXPECT_EQ(calculators::fit_fill_mode_description({part(ActivityPart::Cooldown), part(ActivityPart::Rest)},
+    EXPECT_EQ(fit_activity::fit_fill_mode_description({part(ActivityPart::Cooldown), part(ActivityPart::Rest)},
                                                      summary({kThreeLaps[0]}, 21100, 3600)),
               "1 recorded lap for 2 activities: the totals (21.10 km, 01:00:00) are filled onto the Cooldown activity.");
-    EXPECT_EQ(calculators::fit_fill_mode_description({part(ActivityPart::Main)}, summary({}, 5000, 1500)),
+    EXPECT_EQ(fit_activity::fit_fill_mode_description({part(ActivityPart::Main)}, summary({}, 5000, 1500)),
               "0 recorded laps for 1 activity: the totals (5.00 km, 25:00) are filled onto the Main activity.");
-    EXPECT_EQ(calculators::fit_fill_mode_description({}, summary(kThreeLaps)), "This workout has no activities to fill.");
+    EXPECT_EQ(fit_activity::fit_fill_mode_description({}, summary(kThreeLaps)), "This workout has no activities to fill.");
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 namespace {
 
-using fit::Field;
-using fit::OtherValue;
-using fit::Timestamp;
+using fit_activity::Field;
+using fit_activity::OtherValue;
+using fit_activity::Timestamp;
 using fit_activity::kDistanceFields;
 using namespace std::chrono;
 
@@ -44,7 +44,7 @@ TEST(FirstFloatField, PrefersTheFirstNameAndFallsBackOnlyWhenItHoldsNoNumber) {
 
 TEST(HeartRateField, RoundsHalvesAwayAndClampsButRefusesNegativesAndNonNumbers) {
     const struct {
-        fit::FieldValue value;
+        fit_activity::FieldValue value;
         std::optional<std::uint32_t> expected;
     } cases[] = {
         {142.5, 143u},
@@ -60,7 +60,7 @@ TEST(HeartRateField, RoundsHalvesAwayAndClampsButRefusesNegativesAndNonNumbers) 
         {OtherValue{}, std::nullopt},
     };
     for (const auto& c : cases) {
-        const fit::Message message{"session", {{"max_heart_rate", 190.0}, {"avg_heart_rate", c.value}}};
+        const fit_activity::Message message{"session", {{"max_heart_rate", 190.0}, {"avg_heart_rate", c.value}}};
         EXPECT_EQ(fit_activity::heart_rate_field(message, "avg_heart_rate"), c.expected);
     }
     EXPECT_EQ(fit_activity::heart_rate_field({"session", {}}, "avg_heart_rate"), std::nullopt);

@@ -11,10 +11,10 @@
 
 namespace {
 
-using fit::Field;
-using fit::Message;
-using fit::OtherValue;
-using fit::Timestamp;
+using fit_activity::Field;
+using fit_activity::Message;
+using fit_activity::OtherValue;
+using fit_activity::Timestamp;
 using fit_test::FitBytes;
 using namespace fit_test;
 
@@ -46,7 +46,7 @@ TEST(FitReader, ReadsWhatTheSdkEncoderWritesLikeTheSdk) {
     ASSERT_TRUE(support::encode_with_fit_sdk(path, description).ok());
     const std::string bytes = support::read_text(path);
 
-    const auto messages = fit::decode_messages(bytes);
+    const auto messages = fit_activity::decode_messages(bytes);
     ASSERT_TRUE(messages.ok()) << messages.message();
     // 3600 records and the events are skipped; laps as they ended, then the
     // session and the activity.
@@ -169,7 +169,7 @@ std::vector<LayoutCase> layout_cases() {
 TEST(FitReader, ReadsLayoutsTheEncoderNeverWrites) {
     for (const LayoutCase& c : layout_cases()) {
         SCOPED_TRACE(c.name);
-        const auto messages = fit::decode_messages(c.bytes);
+        const auto messages = fit_activity::decode_messages(c.bytes);
         ASSERT_TRUE(messages.ok()) << messages.message();
         EXPECT_EQ(*messages, c.expected);
         // The fixture itself must be valid FIT, read the same by the SDK.
@@ -184,7 +184,7 @@ std::string with_byte(std::string bytes, std::size_t at, char value) {
 
 TEST(FitReader, ErrorsSayWhatIsWrongAndWhere) {
     const std::string lap = FitBytes{}.define(0, 19, {{9, 4, kUint32}}).data(0, FitBytes::u32(5)).file();
-    ASSERT_TRUE(fit::decode_messages(lap).ok());
+    ASSERT_TRUE(fit_activity::decode_messages(lap).ok());
     const std::size_t crc_at = lap.size() - 2;
 
     const struct {
@@ -213,7 +213,7 @@ TEST(FitReader, ErrorsSayWhatIsWrongAndWhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto messages = fit::decode_messages(c.bytes);
+        const auto messages = fit_activity::decode_messages(c.bytes);
         ASSERT_FALSE(messages.ok());
         EXPECT_THAT(messages.message(), testing::MatchesRegex(c.error));
     }

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "app/working_folder.h"
-#include "gui/dialogs/garmin/garmin_dialogs.h"
+#include "gui/dialogs/dialogs.h"
 #include "gui/runtime/runtime.h"
 #include "qt_app.h"
 #include "support/garmin/fake_garmin_server.h"

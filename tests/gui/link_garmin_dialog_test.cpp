@@ -8,7 +8,7 @@
 #include "app/workout_selection.h"
 #include "fit_activity/selection_label.h"
 #include "gui/runtime/focus_order.h"
-#include "gui/dialogs/garmin/garmin_dialogs.h"
+#include "gui/dialogs/dialogs.h"
 #include "qt_app.h"
 
 namespace {

@@ -92,7 +92,7 @@ TEST(MenuBar, withoutPlanOnlyThePlanFreeEntriesAreEnabled) {
     EXPECT_TRUE(bar.entry("Undo")->isEnabled()) << "undo follows only its own history";
 }
 
-TEST(MenuBar, entriesSendTheirMessagesAlsoForUnbuiltFeatures) {
+TEST(MenuBar, enabledEntriesSendTheirMessagesAndDisabledOnesNone) {
     testing_gui::qt_app();
     Recorder recorder;
     gui::menubar::MenuBar bar(recorder.dispatch());

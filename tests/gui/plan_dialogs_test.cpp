@@ -7,10 +7,8 @@
 #include <QSpinBox>
 
 #include "gui/calendar/calendar_day_button.h"
-#include "gui/calendar/calendar_dialog.h"
-#include "gui/dialogs/competitions/competitions_dialog.h"
+#include "gui/dialogs/dialogs.h"
 #include "gui/kit/theme.h"
-#include "gui/dialogs/workout/workout_dialogs.h"
 #include "qt_app.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "gui/kit/modal_layer.h"
 #include "gui/main_window/plan_table/plan_table_model.h"
 #include "gui/main_window/plan_table/plan_table_view.h"
-#include "gui/reports/reports.h"
+#include "gui/dialogs/dialogs.h"
 #include "gui/runtime/runtime.h"
 #include "gui/runtime/top_level_window.h"
 #include "io/plan_file.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "accessibility.h"
-#include "gui/dialogs/user/user_dialog.h"
+#include "gui/dialogs/dialogs.h"
 #include "qt_app.h"
 
 namespace {

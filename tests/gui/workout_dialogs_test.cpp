@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "gui/dialogs/workout/workout_dialogs.h"
+#include "gui/dialogs/dialogs.h"
 #include "qt_app.h"
 
 namespace {

@@ -77,11 +77,11 @@ bool same_number(double ours, const nlohmann::json& sdk) {
     return std::abs(ours - theirs) <= 1e-9 * std::max(1.0, std::abs(theirs));
 }
 
-bool same_value(const fit::FieldValue& ours, const nlohmann::json& sdk) {
+bool same_value(const fit_activity::FieldValue& ours, const nlohmann::json& sdk) {
     if (const auto* v = std::get_if<std::int64_t>(&ours)) return same_number(static_cast<double>(*v), sdk);
     if (const auto* v = std::get_if<std::uint64_t>(&ours)) return same_number(static_cast<double>(*v), sdk);
     if (const auto* v = std::get_if<double>(&ours)) return same_number(*v, sdk);
-    if (const auto* v = std::get_if<fit::Timestamp>(&ours))
+    if (const auto* v = std::get_if<fit_activity::Timestamp>(&ours))
         return same_number(static_cast<double>(v->seconds_since_fit_epoch), sdk);
     if (const auto* v = std::get_if<std::string>(&ours)) return sdk.is_string() && camel_case(*v) == sdk.get<std::string>();
     // No number, text or time: the SDK shows an array or an enumeration code
@@ -97,12 +97,12 @@ const char* sdk_list_of(std::string_view kind) {
 
 }  // namespace
 
-std::vector<std::string> differences_from_fit_sdk(const std::vector<fit::Message>& ours, const nlohmann::json& sdk_file) {
+std::vector<std::string> differences_from_fit_sdk(const std::vector<fit_activity::Message>& ours, const nlohmann::json& sdk_file) {
     std::vector<std::string> differences;
     for (const std::uint16_t number : {fit::kSessionMessage, fit::kLapMessage, fit::kActivityMessage}) {
         const fit::ProfileMessage& profile = *fit::find_read_message(number);
-        std::vector<const fit::Message*> mine;
-        for (const fit::Message& message : ours)
+        std::vector<const fit_activity::Message*> mine;
+        for (const fit_activity::Message& message : ours)
             if (message.kind == profile.name) mine.push_back(&message);
         const nlohmann::json& theirs = sdk_file.at(sdk_list_of(profile.name));
         if (theirs.size() != mine.size()) {
@@ -114,8 +114,8 @@ std::vector<std::string> differences_from_fit_sdk(const std::vector<fit::Message
                 const std::string key = camel_case(field.name);
                 const auto found = theirs[i].find(key);
                 const bool sdk_has = found != theirs[i].end() && !found->is_null();
-                const fit::Field* my_field = nullptr;
-                for (const fit::Field& f : mine[i]->fields)
+                const fit_activity::Field* my_field = nullptr;
+                for (const fit_activity::Field& f : mine[i]->fields)
                     if (f.name == field.name && my_field == nullptr) my_field = &f;
                 const std::string where = fmt::format("{} {} {}", profile.name, i, field.name);
                 if (!sdk_has && my_field == nullptr) continue;

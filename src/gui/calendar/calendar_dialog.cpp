@@ -1,4 +1,4 @@
-#include "gui/calendar/calendar_dialog.h"
+#include "gui/dialogs/dialogs.h"
 
 #include <array>
 #include <memory>

@@ -1,12 +1,5 @@
 #include "gui/dialogs/dialogs.h"
 
-#include "gui/calendar/calendar_dialog.h"
-#include "gui/dialogs/competitions/competitions_dialog.h"
-#include "gui/dialogs/garmin/garmin_dialogs.h"
-#include "gui/reports/reports.h"
-#include "gui/dialogs/user/user_dialog.h"
-#include "gui/dialogs/workout/workout_dialogs.h"
-
 namespace gui {
 
 DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& dispatch) {
@@ -30,8 +23,8 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::FixTimeResult: return fix_time_result_dialog(app, dispatch);
         case app::Modal::GarminDownload: return garmin_download_dialog(app, dispatch);
         case app::Modal::LinkGarminActivity: return link_garmin_activity_dialog(app, dispatch);
-        default: return {};
     }
+    return {};
 }
 
 }  // namespace gui

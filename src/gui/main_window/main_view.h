@@ -37,10 +37,6 @@ public:
 
     void render(const app::App& app);
 
-    // Where the menu bar, the toolbar and the plan table go.
-    QVBoxLayout* menu_bar_host() const { return m_menu_bar_host; }
-    QVBoxLayout* toolbar_host() const { return m_toolbar_host; }
-    QVBoxLayout* plan_table_host() const { return m_plan_table_host; }
     plan_table::PlanTableView* plan_table() const { return m_plan_table; }
 
     menubar::MenuBar* menu_bar() const { return m_menu_bar; }
@@ -49,9 +45,6 @@ public:
     ModalLayer* modal_layer() const { return m_modal_layer; }
     // The plan's fields exist from the first time a plan is open.
     QLineEdit* plan_name_field() const { return m_plan_name; }
-    DatePickerButton* start_date_button() const { return m_start_date; }
-    DatePickerButton* end_date_button() const { return m_end_date; }
-    QLabel* toast_label() const { return m_toast_text; }
     QWidget* empty_state() const { return m_empty_state; }
     QWidget* plan_view() const { return m_plan_view; }
 

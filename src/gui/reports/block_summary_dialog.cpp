@@ -14,7 +14,7 @@
 #include "gui/kit/render_helpers.h"
 #include "gui/reports/number_pick_list.h"
 #include "gui/reports/plan_body.h"
-#include "gui/reports/reports.h"
+#include "gui/dialogs/dialogs.h"
 #include "gui/kit/shaped_part.h"
 
 namespace gui {

@@ -10,7 +10,7 @@
 #include "gui/kit/form_widgets.h"
 #include "gui/kit/layout.h"
 #include "gui/reports/number_pick_list.h"
-#include "gui/reports/reports.h"
+#include "gui/dialogs/dialogs.h"
 
 namespace gui {
 namespace {

@@ -10,7 +10,7 @@
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/reports/check_detail.h"
-#include "gui/reports/reports.h"
+#include "gui/dialogs/dialogs.h"
 #include "gui/kit/shaped_part.h"
 
 namespace gui {

@@ -3,7 +3,7 @@
 #include "gui/kit/layout.h"
 #include "gui/reports/block_summary_table.h"
 #include "gui/reports/plan_body.h"
-#include "gui/reports/reports.h"
+#include "gui/dialogs/dialogs.h"
 
 namespace gui {
 

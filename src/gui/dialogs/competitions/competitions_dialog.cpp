@@ -1,4 +1,4 @@
-#include "gui/dialogs/competitions/competitions_dialog.h"
+#include "gui/dialogs/dialogs.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "gui/dialogs/garmin/garmin_dialogs.h"
+#include "gui/dialogs/dialogs.h"
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 

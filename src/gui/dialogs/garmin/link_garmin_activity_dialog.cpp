@@ -7,7 +7,7 @@
 #include "fit_activity/selection_label.h"
 #include "garmin/sync.h"
 #include "gui/kit/form_widgets.h"
-#include "gui/dialogs/garmin/garmin_dialogs.h"
+#include "gui/dialogs/dialogs.h"
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/kit/shaped_dialog.h"
@@ -67,7 +67,7 @@ QWidget* import_section(form::Bindings& bindings) {
         const model::Workout* workout = app.link_workout();
         const fit_activity::FitActivitySummary* summary = app.link_activity();
         if (!workout || !summary) return;
-        set_text(mode, qt_text(calculators::fit_fill_mode_description(workout->m_activities, *summary)));
+        set_text(mode, qt_text(fit_activity::fit_fill_mode_description(workout->m_activities, *summary)));
         const bool run = garmin::is_run_type(summary->sport);
         set_visible(sport, !run);
         if (!run)

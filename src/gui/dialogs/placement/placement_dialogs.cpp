@@ -12,7 +12,7 @@
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/kit/shaped_part.h"
-#include "gui/dialogs/workout/workout_dialogs.h"
+#include "gui/dialogs/dialogs.h"
 
 namespace gui {
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/dialogs/user/user_dialog.h"
+#include "gui/dialogs/dialogs.h"
 
 #include <memory>
 

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include <QBoxLayout>
 #include <QDate>
 #include <QLabel>
@@ -10,7 +8,8 @@
 #include "gui/kit/form_widgets.h"
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
-#include "gui/dialogs/workout/workout_dialogs.h"
+#include "gui/kit/shaped_dialog.h"
+#include "gui/dialogs/dialogs.h"
 
 namespace gui {
 namespace {
@@ -162,14 +161,8 @@ std::vector<QWidget*> activity_rows(std::size_t row, const Dispatch& dispatch, B
 }
 
 // The dialog's content for one shape, with the bindings that keep it current.
-struct Content {
-    QWidget* body = nullptr;
-    QWidget* actions = nullptr;
-    Bindings bindings;
-};
-
-Content build_content(const Shape& shape, const Dispatch& dispatch) {
-    Content content;
+ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
+    ShapedContent content;
     if (!shape.plan_open) {
         content.body = layout::plain_text("No plan open");
         return content;
@@ -207,46 +200,13 @@ Content build_content(const Shape& shape, const Dispatch& dispatch) {
     return content;
 }
 
-// Swaps the content in place whenever the shape changes.
-class EditWorkoutView {
-public:
-    EditWorkoutView(QVBoxLayout* slot, Dispatch dispatch) : m_slot(slot), m_dispatch(std::move(dispatch)) {}
-
-    void render(const app::App& app) {
-        Shape shape = shape_of(app);
-        if (!m_shape || shape != *m_shape) rebuild(std::move(shape));
-        for (const auto& bind : m_content.bindings) bind(app);
-    }
-
-private:
-    void rebuild(Shape shape) {
-        for (QWidget* old : {m_content.body, m_content.actions})
-            if (old) old->deleteLater();
-        m_content = build_content(shape, m_dispatch);
-        m_slot->addWidget(m_content.body, 1);
-        if (m_content.actions) m_slot->addWidget(m_content.actions);
-        m_shape = std::move(shape);
-    }
-
-    QVBoxLayout* m_slot;
-    Dispatch m_dispatch;
-    std::optional<Shape> m_shape;
-    Content m_content;
-};
-
 }  // namespace
 
 DialogView edit_workout_dialog(const app::App& app, const Dispatch& dispatch) {
-    auto* holder = new QWidget;
-    auto* slot = new QVBoxLayout(holder);
-    slot->setContentsMargins(0, 0, 0, 0);
-    slot->setSpacing(10);
-    QWidget* frame = layout::dialog(layout::DialogSize::Large,
-                                    layout::dialog_header("Edit Workout", {}, msg::CancelEditWorkout{}, dispatch), holder);
-    auto view = std::make_shared<EditWorkoutView>(slot, dispatch);
-    DialogView dialog{frame, [view](const app::App& state) { view->render(state); }};
-    dialog.render(app);
-    return dialog;
+    return shaped_dialog<Shape>(layout::DialogSize::Large,
+                                layout::dialog_header("Edit Workout", {}, msg::CancelEditWorkout{}, dispatch),
+                                &shape_of, [dispatch](const Shape& shape) { return build_content(shape, dispatch); },
+                                app);
 }
 
 }  // namespace gui

@@ -9,7 +9,7 @@
 #include "gui/kit/form_widgets.h"
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
-#include "gui/dialogs/workout/workout_dialogs.h"
+#include "gui/dialogs/dialogs.h"
 
 namespace gui {
 namespace {

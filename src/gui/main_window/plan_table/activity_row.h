@@ -22,7 +22,6 @@ public:
 
     // Hours, minutes, seconds of the completed time.
     const std::array<QSpinBox*, 3>& time_inputs() const { return m_time; }
-    QSpinBox* reps_completed_input() const { return m_reps_completed; }
     QLineEdit* distance_field() const { return m_distance_covered; }
     // Minutes and seconds of the achieved pace.
     const std::array<QSpinBox*, 2>& pace_inputs() const { return m_pace; }

@@ -30,7 +30,6 @@ class BlockHeaderRow final : public RowWidget {
 public:
     BlockHeaderRow(Dispatch dispatch, QWidget* parent);
     void render(const app::PlanTableRow& row) override;
-    QComboBox* status_list() const { return m_status; }
 
 private:
     Dispatch m_dispatch;

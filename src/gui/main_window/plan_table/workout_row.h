@@ -21,7 +21,6 @@ public:
 
     QLineEdit* notes_field() const { return m_notes; }
     QLineEdit* heart_rate_field() const { return m_heart_rate; }
-    QComboBox* slot_list() const { return m_slot; }
     QToolButton* date_button() const { return m_date_button; }
     QToolButton* delete_button() const { return m_delete; }
     DatePopup* date_popup() const { return m_date_popup; }
