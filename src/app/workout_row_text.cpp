@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 constexpr std::uint64_t kVeryLongRunMetres = 15000;
-const util::Duration kVeryLongRunTime = util::Duration::from_seconds(3 * 3600);
+const util::Duration kVeryLongRunTime = util::Duration::from_minutes(180);
 
 }  // namespace
 

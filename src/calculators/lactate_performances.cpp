@@ -55,7 +55,7 @@ util::Result<double> critical_speed_lt2(std::span<const RacePerformance> results
         return util::fail("The results do not give a positive critical speed. Check the entries.");
     const double d_prime = fit.mean_y - critical_speed * fit.mean_x;
     notes.push_back(fmt::format("Critical speed: {:.2f} km/h, D': {:.0f} m", critical_speed * 3.6, d_prime));
-    if (d_prime < 0) notes.push_back("Warning: D' is negative. Use efforts between about 3 and 20 minutes.");
+    if (d_prime < 0) notes.emplace_back("Warning: D' is negative. Use efforts between about 3 and 20 minutes.");
     return critical_speed * (parameters.lt2_percent_of_critical_speed / 100.0);
 }
 

@@ -58,6 +58,7 @@ LactatePlot lactate_step_test_plot(std::span<const LactateStepInput> rows, Lacta
         lt1_method == LactateThresholdMethod::ModifiedDmax || lt2_method == LactateThresholdMethod::ModifiedDmax;
     if (fits_curve) {
         std::vector<CurvePoint> points;
+        points.reserve(sorted.size());
         for (const LactateSample& sample : sorted) points.push_back({sample.speed, sample.lactate});
         cubic = fit_cubic(points);
     }

@@ -130,7 +130,7 @@ util::Result<LactateThresholds> estimate_thresholds_from_step_test(std::span<con
                              .lt1 = threshold_point(sorted, lt1_method, lt1_parameter, baseline),
                              .lt2 = threshold_point(sorted, lt2_method, lt2_parameter, baseline)};
     if (result.lt1 && result.lt2 && !(result.lt1->speed < result.lt2->speed))
-        result.notes.push_back("Warning: LT1 is not slower than LT2. Check the criteria.");
+        result.notes.emplace_back("Warning: LT1 is not slower than LT2. Check the criteria.");
     return result;
 }
 

@@ -42,7 +42,7 @@ std::string when_part(const model::Workout& workout, const char* undated, const 
                       const char* date_slot_separator) {
     if (!workout.m_planned_date)
         return fmt::format(fmt::runtime(undated), workout.m_period_number, workout.m_block_number);
-    const std::string date = util::format_date(*workout.m_planned_date, date_pattern);
+    std::string date = util::format_date(*workout.m_planned_date, date_pattern);
     if (workout.m_session_slot == model::SessionSlot::Any) return date;
     return date + date_slot_separator + std::string(model::display_text(workout.m_session_slot));
 }

@@ -186,8 +186,11 @@ util::Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
     }
 
     curl_slist* header_list = nullptr;
-    for (const auto& [name, value] : request.headers)
-        header_list = curl.slist_append(header_list, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers) {
+        std::string line = name;
+        line.append(": ").append(value);
+        header_list = curl.slist_append(header_list, line.c_str());
+    }
     std::unique_ptr<curl_slist, decltype(curl.slist_free_all)> headers(header_list, curl.slist_free_all);
 
     Transfer transfer;

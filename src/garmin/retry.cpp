@@ -27,7 +27,7 @@ std::string_view status_hint(long status) {
 
 }  // namespace
 
-Sleeper stoppable_sleeper(std::stop_token stop) {
+Sleeper stoppable_sleeper(const std::stop_token& stop) {
     return [stop](std::chrono::milliseconds wait) {
         std::mutex mutex;
         std::condition_variable_any woken;

@@ -17,7 +17,7 @@ namespace garmin {
 using Sleeper = std::function<bool(std::chrono::milliseconds)>;
 
 // A sleeper that a stop request on `stop` wakes at once.
-Sleeper stoppable_sleeper(std::stop_token stop);
+Sleeper stoppable_sleeper(const std::stop_token& stop);
 
 inline constexpr int kMaxAttempts = 6;
 inline constexpr std::uint64_t kMaxWaitSeconds = 60;

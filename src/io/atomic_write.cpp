@@ -146,14 +146,96 @@ std::optional<util::Status> replace_by_rename(const std::string& path, const std
     return util::Status{};
 }
 
+// What the file holds now, read from its start.
+util::Result<std::string> read_from_start(int fd) {
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return system_error(errno);
+        }
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+util::Status write_all_at_start(int fd, const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return system_error(errno);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+// Makes the regular file hold exactly `bytes`, on the disk.
+util::Status overwrite(int fd, const std::string& bytes) {
+    if (auto written = write_all_at_start(fd, bytes); !written) return written;
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return system_error(errno);
+    if (::fsync(fd) != 0) return system_error(errno);
+    return {};
+}
+
+// Asks the file system for room for `size` bytes before anything is
+// overwritten, so that a full disk refuses the save while the old content
+// is still whole. File systems that cannot reserve space are written
+// without a reservation.
+util::Status reserve(int fd, std::size_t size, std::size_t old_size) {
+    if (size <= old_size) return {};
+    const int code = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+    if (code == 0 || code == EOPNOTSUPP || code == EINVAL) return {};
+    // The C library's fallback for file systems without fallocate may have
+    // grown the file before it ran out of room.
+    (void)::ftruncate(fd, static_cast<off_t>(old_size));
+    return system_error(code);
+}
+
+// Writes the old content back and reads it again to be sure it is there.
+bool put_back(int fd, const std::string& previous) {
+    if (!overwrite(fd, previous)) return false;
+    const auto now = read_from_start(fd);
+    return now && *now == previous;
+}
+
+util::Error with_outcome(const util::Error& error, const char* outcome) {
+    return util::fail(error.message + ". " + outcome);
+}
+
+constexpr const char* kUnchanged = "The file on disk is unchanged.";
+constexpr const char* kDamaged =
+    "The file on disk could not be put back as it was and may be damaged: save to another file.";
+
 // Overwrites the open file with the whole new content, already in memory, so
-// that it stays the same file for every name it has.
-util::Status write_in_place(FileDescriptor& fd, const std::string& bytes, const struct stat& old) {
-    const bool regular = S_ISREG(old.st_mode);
-    if (regular && ::ftruncate(fd.get(), 0) != 0) return system_error(errno);
-    if (auto written = write_all(fd.get(), bytes); !written) return written;
-    // Pipes and devices take no flush.
-    if (::fsync(fd.get()) != 0 && (regular || errno != EINVAL)) return system_error(errno);
+// that it stays the same file for every name it has. The old content is
+// kept in memory too: any failure puts it back, and the error says whether
+// the file on disk is unchanged.
+util::Status write_in_place(FileDescriptor& fd, const std::string& bytes, const struct stat& old,
+                            bool readable) {
+    if (!S_ISREG(old.st_mode)) {
+        // Pipes and devices take the bytes as they come and no flush.
+        if (auto written = write_all(fd.get(), bytes); !written) return written;
+        if (::fsync(fd.get()) != 0 && errno != EINVAL) return system_error(errno);
+        return fd.close();
+    }
+    std::optional<std::string> previous;
+    if (readable) {
+        auto read = read_from_start(fd.get());
+        if (!read) return with_outcome(read.error(), kUnchanged);
+        previous = std::move(*read);
+    }
+    const std::size_t old_size = previous ? previous->size() : static_cast<std::size_t>(old.st_size);
+    if (auto reserved = reserve(fd.get(), bytes.size(), old_size); !reserved)
+        return with_outcome(reserved.error(), kUnchanged);
+    if (auto written = overwrite(fd.get(), bytes); !written) {
+        const bool restored = previous && put_back(fd.get(), *previous);
+        return with_outcome(written.error(), restored ? kUnchanged : kDamaged);
+    }
     return fd.close();
 }
 
@@ -170,12 +252,18 @@ util::Status write_file_atomically(const std::string& path, const std::string& b
     if (S_ISDIR(old.st_mode)) return system_error(EISDIR);
     // Opening for writing meets exactly the refusal a plain write would,
     // before a single byte is written. O_NONBLOCK keeps a pipe nobody reads
-    // from hanging the save.
-    FileDescriptor existing(::open(real->c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    // from hanging the save. Reading too lets an overwrite in place keep the
+    // old content to put back; a file the user may write but not read is
+    // still written.
+    const bool regular = S_ISREG(old.st_mode);
+    int fd = ::open(real->c_str(), (regular ? O_RDWR : O_WRONLY) | O_CLOEXEC | O_NONBLOCK);
+    const bool readable = fd >= 0 && regular;
+    if (fd < 0 && regular && errno == EACCES) fd = ::open(real->c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    FileDescriptor existing(fd);
     if (!existing.valid()) return system_error(errno);
-    if (S_ISREG(old.st_mode) && old.st_nlink == 1)
+    if (regular && old.st_nlink == 1)
         if (auto replaced = replace_by_rename(*real, bytes, &old, flush)) return *replaced;
-    return write_in_place(existing, bytes, old);
+    return write_in_place(existing, bytes, old, readable);
 }
 
 util::Status sync_folder(const std::string& folder) {

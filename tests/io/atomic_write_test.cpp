@@ -1,8 +1,11 @@
 // The atomic writer on a real file system: links, modes, owners, and an
 // unprivileged user for the cases that a root process would walk through.
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -159,6 +162,72 @@ TEST(AtomicWrite, NewFilesTakeTheUmaskAndFoldersAreRefused) {
               "No such file or directory (os error 2)");
     EXPECT_TRUE(io::sync_folder(dir.path().string()));
     EXPECT_FALSE(io::sync_folder(dir.file("missing")));
+}
+
+// A file system of 64 KiB of its own, so that a save can run out of room.
+class SmallDisk {
+public:
+    SmallDisk() : m_folder(m_dir.path() / "disk") {
+        fs::create_directory(m_folder);
+        open_folder(m_dir.path(), false);
+        if (::mount("tmpfs", m_folder.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+            m_error = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (m_error.empty()) ::umount(m_folder.c_str());
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // Why there is no small disk here, or empty.
+    const std::string& error() const { return m_error; }
+    const fs::path& folder() const { return m_folder; }
+
+private:
+    support::TempDir m_dir;
+    fs::path m_folder;
+    std::string m_error;
+};
+
+TEST(AtomicWrite, aFullDiskLeavesAFileWrittenInPlaceWholeAndSaysSo) {
+    const std::string old_content(40000, 'o');
+    const std::string new_content(120000, 'n');  // more than the disk holds
+    enum class Reason { ClosedFolder, SecondHardLink, ForeignOwner };
+    for (const Reason reason : {Reason::ClosedFolder, Reason::SecondHardLink, Reason::ForeignOwner}) {
+        SCOPED_TRACE(static_cast<int>(reason));
+        SmallDisk disk;
+        if (!disk.error().empty()) GTEST_SKIP() << "No small tmpfs can be mounted here: " << disk.error();
+        const fs::path folder = disk.folder() / "plans";
+        fs::create_directory(folder);
+        const std::string path = (folder / "plan.json").string();
+        support::write_text(path, old_content);
+        std::string other_name;
+        std::string outcome;
+        switch (reason) {
+            case Reason::ClosedFolder:
+                ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+                open_folder(folder, false);
+                outcome = write_unprivileged(path, new_content);
+                break;
+            case Reason::SecondHardLink:
+                other_name = (folder / "backup.json").string();
+                fs::create_hard_link(path, other_name);
+                outcome = io::write_file_atomically(path, new_content).message();
+                break;
+            case Reason::ForeignOwner:
+                ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+                open_folder(folder, true);
+                outcome = write_unprivileged(path, new_content);
+                break;
+        }
+        EXPECT_EQ(outcome, "No space left on device (os error 28). The file on disk is unchanged.");
+        // Compared as a whole: a 40,000-byte difference helps no one reading the log.
+        EXPECT_TRUE(support::read_text(path) == old_content) << "the file on disk changed";
+        if (!other_name.empty()) {
+            EXPECT_TRUE(support::read_text(other_name) == old_content) << "the other name's content changed";
+        }
+        EXPECT_EQ(entries_in(folder), other_name.empty() ? 1u : 2u);
+    }
 }
 
 }  // namespace
