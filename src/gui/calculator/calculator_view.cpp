@@ -8,7 +8,7 @@
 
 namespace gui::calculator {
 
-CalculatorView::CalculatorView(Dispatch dispatch) : m_tabs(new QTabWidget) {
+CalculatorView::CalculatorView(const Dispatch& dispatch) : m_tabs(new QTabWidget) {
     using Tab = app::CalculatorTab;
     const auto add = [this](QWidget* page, Tab tab) { m_tabs->addTab(page, form::display(tab)); };
     add(pace_velocity_page(dispatch, m_bindings), Tab::PaceVelocity);

@@ -14,7 +14,7 @@ namespace gui::calculator {
 // calculator state after every message.
 class CalculatorView final : public QWidget {
 public:
-    explicit CalculatorView(Dispatch dispatch);
+    explicit CalculatorView(const Dispatch& dispatch);
 
     void render(const app::App& app);
     QTabWidget* tabs() const { return m_tabs; }

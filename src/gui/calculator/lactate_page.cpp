@@ -114,7 +114,7 @@ QWidget* criterion_row(const QString& label, std::span<const Method> methods, Me
 
 // A number input followed by the text that says what it is a share of.
 QWidget* percent_row(const QString& label, int minimum, int maximum, const QString& of,
-                     std::uint32_t app::LactateCalculator::*value_of, std::function<app::Message(std::uint32_t)> make,
+                     std::uint32_t app::LactateCalculator::*value_of, const std::function<app::Message(std::uint32_t)>& make,
                      const Dispatch& dispatch, Bindings& bindings) {
     auto* input = form::number_input(
         minimum, maximum, [make, dispatch](int value) { dispatch(make(static_cast<std::uint32_t>(value))); });

@@ -21,7 +21,7 @@ constexpr int kMaxWeekRows = 6;
 constexpr int kDaysPerWeek = 7;
 constexpr int kDetailPixels = 14;
 
-QPushButton* plain_button(const QString& label, app::Message message, const Dispatch& dispatch) {
+QPushButton* plain_button(const QString& label, const app::Message& message, const Dispatch& dispatch) {
     auto* button = new QPushButton(label);
     QObject::connect(button, &QPushButton::clicked, button, [dispatch, message] { dispatch(message); });
     return button;
@@ -67,7 +67,7 @@ public:
 
 private:
     QWidget* m_widget;
-    std::array<CalendarDayButton*, kMaxWeekRows * kDaysPerWeek> m_cells{};
+    std::array<CalendarDayButton*, std::size_t{kMaxWeekRows} * kDaysPerWeek> m_cells{};
 };
 
 struct AgendaItem {

@@ -4,7 +4,7 @@
 
 namespace gui {
 
-DatePickerButton::DatePickerButton(Dispatch dispatch, app::Message on_show, app::Message on_cancel,
+DatePickerButton::DatePickerButton(const Dispatch& dispatch, app::Message on_show, app::Message on_cancel,
                                    std::function<app::Message(util::Date)> on_submit)
     : m_popup(new DatePopup(
           this, [dispatch, on_cancel = std::move(on_cancel)] { dispatch(on_cancel); },

@@ -17,7 +17,7 @@ namespace gui {
 // pop-up any other way (Escape, a click elsewhere) sends `on_cancel`.
 class DatePickerButton final : public QPushButton {
 public:
-    DatePickerButton(Dispatch dispatch, app::Message on_show, app::Message on_cancel,
+    DatePickerButton(const Dispatch& dispatch, app::Message on_show, app::Message on_cancel,
                      std::function<app::Message(util::Date)> on_submit);
 
     void render(util::Date date, bool open);

@@ -30,7 +30,7 @@ QComboBox* pick_list(const std::vector<QString>& options, const QString& placeho
 
 QComboBox* searchable_pick_list(const std::vector<QString>& options, const QString& placeholder,
                                 std::function<void(int)> on_chosen) {
-    QComboBox* box = pick_list(options, placeholder, on_chosen);
+    QComboBox* box = pick_list(options, placeholder, std::move(on_chosen));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(15);
@@ -95,6 +95,7 @@ QComboBox* text_pick_list(const std::vector<std::string>& texts, const QString& 
                           std::function<app::Message(const std::string&)> make, const Dispatch& dispatch,
                           std::function<std::optional<std::string>(const app::App&)> stored, Bindings& bindings) {
     std::vector<QString> options;
+    options.reserve(texts.size());
     for (const auto& text : texts) options.push_back(QString::fromStdString(text));
     QComboBox* box = pick_list(options, placeholder, [texts, make = std::move(make), dispatch](int index) {
         dispatch(make(texts[static_cast<std::size_t>(index)]));

@@ -97,7 +97,7 @@ QLabel* error_text(const QString& text) { return text_with_role(text, "error"); 
 QLabel* plain_text(const QString& text) { return text_with_role(text, "plain"); }
 QLabel* badge(const QString& text) { return text_with_role(text, "badge"); }
 
-QPushButton* modal_button(const QString& label, app::Message message, const Dispatch& dispatch) {
+QPushButton* modal_button(const QString& label, const app::Message& message, const Dispatch& dispatch) {
     auto* button = new QPushButton(label);
     button->setProperty("buttonStyle", "modal");
     button->setCursor(Qt::PointingHandCursor);

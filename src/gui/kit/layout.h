@@ -33,7 +33,7 @@ QLabel* plain_text(const QString& text);
 QLabel* badge(const QString& text);
 
 // A button that sends `message` when pressed, in the dialogs' button style.
-QPushButton* modal_button(const QString& label, app::Message message, const Dispatch& dispatch);
+QPushButton* modal_button(const QString& label, const app::Message& message, const Dispatch& dispatch);
 // A one-pixel rule across (horizontal) or along (vertical) its parent.
 QWidget* horizontal_rule();
 QWidget* vertical_rule();

@@ -85,7 +85,7 @@ const std::vector<Menu>& menu_tree() {
     return tree;
 }
 
-MenuBar::MenuBar(Dispatch dispatch) {
+MenuBar::MenuBar(const Dispatch& dispatch) {
     // The keys are recognised for every window in one place; the menu only
     // shows their labels, so it must not claim the keys as shortcuts too.
     setNativeMenuBar(false);

@@ -25,7 +25,7 @@ const std::vector<Menu>& menu_tree();
 // enables exactly the entries whose condition holds.
 class MenuBar final : public QMenuBar {
 public:
-    explicit MenuBar(Dispatch dispatch);
+    explicit MenuBar(const Dispatch& dispatch);
     void render(const EnablingFacts& facts);
 
     // The action of the entry labelled `label`, for tests and the window.

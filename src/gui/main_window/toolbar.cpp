@@ -71,7 +71,7 @@ QString tooltip_text(const Command& command) {
     return QStringLiteral("%1 (%2)").arg(command.label, *command.shortcut);
 }
 
-Toolbar::Toolbar(Dispatch dispatch) {
+Toolbar::Toolbar(const Dispatch& dispatch) {
     setProperty("frameStyle", "box");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(5, 5, 5, 5);

@@ -29,7 +29,7 @@ QString tooltip_text(const Command& command);
 // tooltip, so the user can still find out what it would do.
 class Toolbar final : public QFrame {
 public:
-    explicit Toolbar(Dispatch dispatch);
+    explicit Toolbar(const Dispatch& dispatch);
     void render(const EnablingFacts& facts, app::ThemeMode theme);
 
     QToolButton* button(const QString& label) const;

@@ -73,7 +73,7 @@ void DesktopTheme::query() {
     read(*bus, QStringLiteral("ReadOne"));
 }
 
-void DesktopTheme::read(QDBusConnection bus, const QString& method) {
+void DesktopTheme::read(const QDBusConnection& bus, const QString& method) {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     call << kNamespace << kKey;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);

@@ -45,7 +45,7 @@ private slots:
     void on_setting_changed(const QDBusMessage& message);
 
 private:
-    void read(QDBusConnection bus, const QString& method);
+    void read(const QDBusConnection& bus, const QString& method);
     Report m_report;
 };
 

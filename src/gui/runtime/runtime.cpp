@@ -19,6 +19,8 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
@@ -39,7 +41,7 @@ Runtime::~Runtime() {
     for (auto& [id, window] : m_windows) delete window.data();
 }
 
-void Runtime::start(app::Task boot_task) {
+void Runtime::start(const app::Task& boot_task) {
     m_desktop_theme.watch();
     execute(boot_task);
     render_all();

@@ -28,7 +28,7 @@ public:
 
     // Carries out the start-up task: opens the main window, asks for the
     // desktop's preference and starts watching it.
-    void start(app::Task boot_task);
+    void start(const app::Task& boot_task);
 
     // Queues a message; it is handled once the current event is done.
     // Messages queued together are handled together and the windows drawn

@@ -50,7 +50,7 @@ QListWidget* workout_list(const model::Plan& plan, const Dispatch& dispatch, for
 }
 
 QSpinBox* destination_input(const char* name, std::uint32_t app::ImportWorkoutState::*field,
-                            std::function<app::Message(std::uint32_t)> make, const Dispatch& dispatch,
+                            const std::function<app::Message(std::uint32_t)>& make, const Dispatch& dispatch,
                             form::Bindings& bindings) {
     auto* box = form::number_input(1, 100, [make, dispatch](int v) { dispatch(make(static_cast<std::uint32_t>(v))); });
     box->setAccessibleName(QString::fromUtf8(name));

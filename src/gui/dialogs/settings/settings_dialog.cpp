@@ -44,8 +44,8 @@ struct RuleNumber {
 template <class Config>
 using RulePart = std::variant<const char*, RuleNumber<Config>>;
 
-QCheckBox* rule_check_box(const QString& sentence, std::function<bool(const ValidationSettings&)> enabled,
-                          std::function<app::Message(const ValidationSettings&, bool)> toggled,
+QCheckBox* rule_check_box(const QString& sentence, const std::function<bool(const ValidationSettings&)>& enabled,
+                          const std::function<app::Message(const ValidationSettings&, bool)>& toggled,
                           const RuleContext& context) {
     auto* box = new QCheckBox;
     box->setAccessibleName(sentence);

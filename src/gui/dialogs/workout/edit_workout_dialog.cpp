@@ -44,7 +44,7 @@ Shape shape_of(const app::App& app) {
     return shape;
 }
 
-QSpinBox* draft_number(int maximum, int minimum, std::function<app::Message(int)> make, const Dispatch& dispatch) {
+QSpinBox* draft_number(int maximum, int minimum, const std::function<app::Message(int)>& make, const Dispatch& dispatch) {
     return form::number_input(minimum, maximum, [make, dispatch](int v) { dispatch(make(v)); });
 }
 

@@ -99,7 +99,7 @@ ActivityRow::ActivityRow(Dispatch dispatch, QWidget* parent) : RowWidget(parent)
 }
 
 int ActivityRow::least_width() {
-    ActivityRow sample([](app::Message) {}, nullptr);
+    ActivityRow sample([](const app::Message&) {}, nullptr);
     sample.m_no_planned_distance->hide();
     sample.m_no_completed_distance->hide();
     return sample.minimumSizeHint().width();
