@@ -32,6 +32,19 @@ std::string_view stem_of(std::string_view file_name) {
     return dot == std::string_view::npos || dot == 0 ? file_name : file_name.substr(0, dot);
 }
 
+// False when `path` is a link whose target lies outside `folder`: a page
+// may link to another page, never to the rest of the file system. A path
+// that does not resolve is left for the read to report.
+bool links_inside(const std::filesystem::path& path, const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    if (error) return true;
+    const std::filesystem::path root = std::filesystem::canonical(folder, error);
+    if (error) return false;
+    const auto [root_end, target_at] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    return root_end == root.end() && target_at != target.end();
+}
+
 }  // namespace
 
 std::vector<std::string> list_markdown_files(const std::string& folder) {
@@ -50,7 +63,9 @@ std::vector<std::string> list_markdown_files(const std::string& folder) {
 
 util::Result<std::string> load_markdown_file(const std::string& folder, const std::string& file_name) {
     if (!is_plain_file_name(file_name)) return system_error(ENOENT);
-    auto text = read_regular_file((std::filesystem::path(folder) / file_name).string(), kMaxMarkdownBytes);
+    const std::filesystem::path path = std::filesystem::path(folder) / file_name;
+    if (!links_inside(path, folder)) return system_error(ENOENT);
+    auto text = read_regular_file(path.string(), kMaxMarkdownBytes);
     if (!text) return text;
     if (!util::is_valid_utf8(*text)) return util::fail("stream did not contain valid UTF-8");
     return text;

@@ -75,6 +75,10 @@ TEST_F(LoadMarkdown, refusesWhatIsNotAPage) {
     ASSERT_EQ(::mkfifo(docs.file("pipe.md").c_str(), 0644), 0);
     support::write_text(docs.file("outside.md"), "secret");
     std::filesystem::create_directory(docs.file("inner"));
+    std::filesystem::create_symlink("/etc/passwd", docs.file("passwd.md"));
+    std::filesystem::create_symlink("../outside.md", docs.file("inner/escape.md"));
+    support::write_text(docs.file("inner/page.md"), "inside");
+    std::filesystem::create_symlink("page.md", docs.file("inner/alias.md"));
     struct Case {
         std::string name, error;
     };
@@ -84,13 +88,20 @@ TEST_F(LoadMarkdown, refusesWhatIsNotAPage) {
                           Case{"pipe.md", "Invalid argument (os error 22)"},
                           Case{"gone.md", "No such file or directory (os error 2)"},
                           Case{"../outside.md", "No such file or directory (os error 2)"},
-                          Case{"..", "No such file or directory (os error 2)"}}) {
+                          Case{"..", "No such file or directory (os error 2)"},
+                          Case{"passwd.md", "No such file or directory (os error 2)"},
+                          Case{"escape.md", "No such file or directory (os error 2)"}}) {
         SCOPED_TRACE(c.name);
-        const auto text = io::load_markdown_file(c.name == "../outside.md" ? docs.file("inner") : folder, c.name);
+        const bool in_inner = c.name == "../outside.md" || c.name == "escape.md";
+        const auto text = io::load_markdown_file(in_inner ? docs.file("inner") : folder, c.name);
         ASSERT_FALSE(text.ok());
         EXPECT_EQ(text.message(), c.error);
     }
     EXPECT_TRUE(io::load_markdown_file(folder, "limit.md").ok());
+    // A link to another page of the same folder is a page.
+    const auto alias = io::load_markdown_file(docs.file("inner"), "alias.md");
+    ASSERT_TRUE(alias.ok()) << alias.message();
+    EXPECT_EQ(*alias, "inside");
 }
 
 TEST_F(LoadMarkdown, entriesFallBackToTheFileNameWhenUnreadable) {
