@@ -151,10 +151,13 @@ wait_for_file() {  # <file> [text]
 
 # Starts a virtual X server with one screen of the given size and makes it
 # the display of everything started after. The server picks a free display
-# itself and names it once it accepts connections.
+# itself and names it once it accepts connections. Without -noreset it would
+# start over whenever its last client leaves, as each xdotool call does, and
+# drop whoever connects meanwhile: now and then the program, which then ends
+# finding no display.
 start_display() {  # <width>x<height>
     local named=$e2e_dir/display
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$named" >"$e2e_dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$named" >"$e2e_dir/xvfb.log" 2>&1 &
     e2e_xvfb_pid=$!
     wait_until "the virtual X server to start" e2e_display_named "$named"
     export DISPLAY=":$(head -n 1 "$named")"
