@@ -112,6 +112,8 @@ wait_until() {  # <what we wait for> <command> [arguments...]
             fail "waited ${E2E_WAIT_SECONDS} s for ${what}${why_not:+ ($why_not)}"
         fi
         if [[ -n "$program_pid" ]] && ! kill -0 "$program_pid" 2>/dev/null; then
+            # What it waited for may have come just before the end.
+            "$@" && return 0
             fail "the program ended while waiting for ${what}${why_not:+ ($why_not)}"
         fi
         sleep 0.1
