@@ -5,6 +5,7 @@
 # The saved file must hold one workout more than the sample. Set
 # DIALOG_SCREENSHOT to keep a picture of the open dialog.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 
@@ -21,10 +22,10 @@ focus_window "$window"
 
 open_dialog press ctrl+n
 screenshot "${DIALOG_SCREENSHOT:-}"
-title_matches "$window" '* \*' && fail "the plan changed before confirming: '$(xdotool getwindowname "$window")'"
+if title_matches "$window" '* \*'; then fail "the plan changed before confirming ($why_not)"; fi
 press Tab
-# Find the button by its place: the frame fills the window with a 20 px
-# overlay margin and 20 px padding; the button is the last thing drawn.
+# Find the button by its place: the dialog fills the window, and the button
+# sits in its bottom right corner, inside the frame's 20 px padding.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 click $((WIDTH - 90)) $((HEIGHT - 37))
 wait_for_title '* \*' "the change mark after adding"

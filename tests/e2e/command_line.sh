@@ -4,6 +4,7 @@
 # standard error, never to standard output. Every check runs, and the run
 # fails at the end if any did.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 
@@ -50,7 +51,7 @@ check "debug record on standard error" grep -q "DEBUG pacewright\] Parsing comma
 check "no debug record on standard output" bash -c "! grep -q DEBUG out"
 PACEWRIGHT_LOG=info run --plan
 check "filter hides debug records" bash -c "! grep -q DEBUG err"
-check "no folder or file was created" test -z "$(ls -A "$work" | grep -v -x -e out -e err)"
+check "no folder or file was created" test -z "$(find "$work" -mindepth 1 -maxdepth 1 ! -name out ! -name err)"
 
 echo "$passes passed, $failures failed"
 ((failures == 0)) || fail "$failures of $((passes + failures)) checks failed"

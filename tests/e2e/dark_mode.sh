@@ -6,6 +6,7 @@
 # be there and the other theme's must not (an icon painted for the wrong
 # theme shows it). Set SHOTS to a folder to keep a picture of each state.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 

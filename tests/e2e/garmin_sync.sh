@@ -7,6 +7,7 @@
 # to the plan's first workout, and the saved plan holds its completed values.
 # Set DIALOG_SCREENSHOT and LINK_SCREENSHOT to keep pictures of both dialogs.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 
@@ -20,11 +21,13 @@ encode 102 '{"start": 1052090000, "seconds": 2400, "lapSeconds": 1200, "metresPe
 
 # The service runs until its standard input closes.
 coproc SERVICE { "$server" "$work/served" "$key"; }
+# shellcheck disable=SC2153  # coproc sets it
 service_pid=$SERVICE_PID
 exec {service_in}>&"${SERVICE[1]}"
 stop_service() {
     # The service stops when every copy of its input's writing end is closed.
     exec {service_in}>&- || true
+    # shellcheck disable=SC1083  # bash closes the descriptor the element holds
     [[ -n "${SERVICE[1]:-}" ]] && { exec {SERVICE[1]}>&- || true; }
     wait "$service_pid" 2>/dev/null || true
 }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end scripts, which drive the real program under a
 # virtual X server the way a user would. A script sources this file, hands
 # its own arguments to e2e_setup, and from then on everything it starts
@@ -35,7 +36,7 @@ E2E_BUSY_PERCENT=${E2E_BUSY_PERCENT:-5}
 E2E_IDLE_MS=${E2E_IDLE_MS:-300}
 
 e2e_cleanups=()
-program_pid='' program_out='' program_err=''
+program_pid='' program_out='' program_err='' window=''
 e2e_xvfb_pid=''
 e2e_idle_from='' e2e_idle_ran=0
 
@@ -45,8 +46,8 @@ e2e_idle_from='' e2e_idle_ran=0
 # beside it, so a script can check that the program wrote nothing there.
 e2e_setup() {  # <program> <repository root> [fake Garmin service]
     binary=$(realpath "$1")
-    root=$(realpath "$2")
-    server=${3:+$(realpath "$3")}
+    # shellcheck disable=SC2034  # for the scripts
+    root=$(realpath "$2") server=${3:+$(realpath "$3")}
     e2e_dir=$(mktemp -d)
     work=$e2e_dir/work
     mkdir "$work" "$e2e_dir/logs" "$e2e_dir/runtime"
@@ -162,7 +163,8 @@ start_display() {  # <width>x<height>
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$named" >"$e2e_dir/xvfb.log" 2>&1 &
     e2e_xvfb_pid=$!
     wait_until "the virtual X server to start" e2e_display_named "$named"
-    export DISPLAY=":$(head -n 1 "$named")"
+    DISPLAY=":$(head -n 1 "$named")"
+    export DISPLAY
     # Qt would pick Wayland where the session has it, and the windows would
     # open on the developer's desktop instead of here.
     export QT_QPA_PLATFORM=xcb
@@ -258,6 +260,7 @@ wait_for_window() {  # <title pattern> [variable]
 }
 
 e2e_no_window() {  # <title pattern>
+    # shellcheck disable=SC2034  # only whether one is found counts
     local found
     ! e2e_find_window found "$1"
 }
@@ -269,10 +272,9 @@ wait_for_no_window() {  # <title pattern>
 title_matches() {  # <window> <glob>
     local title
     title=$(xdotool getwindowname "$1")
-    # shellcheck disable=SC2053  # the pattern is meant to match
-    [[ "$title" == $2 ]] && return 0
     why_not="the title is '$title'"
-    return 1
+    # shellcheck disable=SC2053  # the pattern is meant to match
+    [[ "$title" == $2 ]]
 }
 
 # Waits until the window's title matches a glob pattern; `* \*` is a title
@@ -297,6 +299,7 @@ focus_window() {  # <window>
 # Resizes the main window and waits until it is drawn at the new size, so
 # that places in it are where that size puts them.
 resize_window() {  # <width> <height>
+    # shellcheck disable=SC2034  # set by the geometry xdotool prints
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$window")"
     ((WIDTH != $1 || HEIGHT != $2)) || return 0

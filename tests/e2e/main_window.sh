@@ -3,6 +3,7 @@
 # title, closes it with Ctrl+Q and expects a clean exit. Runs twice: with the
 # sample plan, and with a plan file that does not exist.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 

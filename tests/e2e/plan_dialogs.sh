@@ -4,6 +4,7 @@
 # through the Edit menu, saves with Ctrl+S and checks the file. Set
 # SCREENSHOT_DIR to keep a screenshot of each step.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 

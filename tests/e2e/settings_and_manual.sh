@@ -3,6 +3,7 @@
 # typed and confirmed with Enter lands in config/settings.json; F1 opens the
 # manual window on the repository's pages, Ctrl+W closes it, Ctrl+Q quits.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 
@@ -23,6 +24,7 @@ wait_for_file config/settings.json '"days_in_block": 10'
 
 press F1
 wait_for_window "^Pacewright - User Manual$" manual
+# shellcheck disable=SC2154  # wait_for_window sets it
 focus_window "$manual"
 press ctrl+w
 wait_for_no_window "^Pacewright - User Manual$"

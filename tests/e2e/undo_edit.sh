@@ -3,6 +3,7 @@
 # the edit with Ctrl+Z and saves again: the first save must hold the edit and
 # the second the notes as they were, the rest of the plan unchanged.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 

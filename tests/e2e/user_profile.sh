@@ -4,6 +4,7 @@
 # open filled with it, and saving it again must write the same profile. Set
 # PROFILE_SCREENSHOT and LOADED_SCREENSHOT to keep a picture of each dialog.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 
