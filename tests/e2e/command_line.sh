@@ -1,43 +1,57 @@
 #!/usr/bin/env bash
 # The command line and the split log, checked on the real binary: usage
 # errors end with status 2 before any window opens, and debug records go to
-# standard error, never to standard output.
-set -u
-binary=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# standard error, never to standard output. Every check runs, and the run
+# fails at the end if any did.
+set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_setup "$@"
+
 cd "$work"
 failures=0
 passes=0
 check() {  # description, then a command that must succeed
-  local what=$1; shift
-  if "$@"; then echo "ok - $what"; passes=$((passes + 1)); else echo "FAILED - $what"; failures=$((failures + 1)); fi
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok - $what"
+        passes=$((passes + 1))
+    else
+        echo "FAILED - $what"
+        failures=$((failures + 1))
+    fi
+}
+# Runs the program with the arguments; its output goes to `out` and `err`,
+# its exit status to `status`.
+run() {
+    status=0
+    "$binary" "$@" >out 2>err || status=$?
 }
 
-"$binary" -V >out 2>err; status=$?
+run -V
 check "version exits 0" test "$status" -eq 0
 check "version text" grep -qx "pacewright 0.5.0" out
 
-"$binary" --help >out 2>err; status=$?
+run --help
 check "help exits 0" test "$status" -eq 0
 check "help names the plan option" grep -q -- "-p,--plan PLAN" out
 check "help has the plan option's text" grep -q "Path to a plan JSON file to load at startup" out
 
 for args in "-x" "--plan" "--settings" "unexpected"; do
-  # shellcheck disable=SC2086
-  "$binary" $args >out 2>err; status=$?
-  check "'$args' exits with status 2" test "$status" -eq 2
-  check "'$args' prints usage on standard error" grep -q "Usage: pacewright" err
-  check "'$args' prints nothing on standard output" test ! -s out
+    run "$args"
+    check "'$args' exits with status 2" test "$status" -eq 2
+    check "'$args' prints usage on standard error" grep -q "Usage: pacewright" err
+    check "'$args' prints nothing on standard output" test ! -s out
 done
 
 # Debug records go to standard error; with the filter raised they are gone.
-"$binary" --plan >out 2>err
+run --plan
 check "debug record on standard error" grep -q "DEBUG pacewright\] Parsing command line parameters." err
 check "no debug record on standard output" bash -c "! grep -q DEBUG out"
-PACEWRIGHT_LOG=info "$binary" --plan >out 2>err
+PACEWRIGHT_LOG=info run --plan
 check "filter hides debug records" bash -c "! grep -q DEBUG err"
-check "no folder or file was created" test -z "$(ls -A "$work" | grep -v -x -e out -e err)"
+check "no folder or file was created" test -z "$(find "$work" -mindepth 1 -maxdepth 1 ! -name out ! -name err)"
 
 echo "$passes passed, $failures failed"
-exit $((failures > 0))
+((failures == 0)) || fail "$failures of $((passes + failures)) checks failed"

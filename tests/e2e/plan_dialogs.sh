@@ -4,102 +4,78 @@
 # through the Edit menu, saves with Ctrl+S and checks the file. Set
 # SCREENSHOT_DIR to keep a screenshot of each step.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_setup "$@"
 
-binary=$(realpath "$1")
-root=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cp "$root/examples/marathon-16-weeks.json" "$work/plan.json"
 cp "$work/plan.json" "$work/original.json"
-
-cat >"$work/run.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
-binary=$1 work=$2 shots=$3
-
-"$binary" --plan "$work/plan.json" >"$work/out.log" 2>"$work/err.log" &
-pid=$!
-fail() { echo "$1"; kill "$pid" 2>/dev/null; exit 1; }
-shot() { if [[ -n "$shots" ]]; then import -window root "$shots/$1.png" || true; fi; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; sleep "${3:-0.8}"; }
-window=$(timeout 30 xdotool search --sync --name "^Pacewright" | head -n 1)
-[[ -n "$window" ]] || fail "no main window"
-xdotool windowmove --sync "$window" 0 0
-xdotool windowsize --sync "$window" 1280 800
-sleep 2
+shot() { screenshot "${SCREENSHOT_DIR:+$SCREENSHOT_DIR/$1.png}"; }
 
 # The toolbar's Calendar button; the dialog fills the window, Next sits
 # left of Close in its header.
-click 285 87 1.5
-shot calendar-january
-click 1144 35 1.5
-shot calendar-february
-xdotool key --clearmodifiers Escape
-sleep 0.5
+calendar_next_month() {  # <name of the first month's picture> <name of the second's>
+    open_dialog click 265 87
+    shot "$1"
+    redraw_after click 1144 35
+    shot "$2"
+    close_dialog press Escape
+}
+
+# An entry of the Edit menu, found by its place below the menu's title.
+edit_menu_entry() {  # <x> <y>
+    open_popup click 86 31
+    open_dialog click "$1" "$2"
+}
+
+cd "$work"
+start_display 1280x800
+start_program app --plan "$work/plan.json"
+wait_for_window "^Pacewright"
+xdotool windowmove --sync "$window" 0 0
+resize_window 1280 800
+focus_window "$window"
+
+calendar_next_month calendar-january calendar-february
 
 # Edit > Competitions…: name, date and one discipline, then "Add".
-click 86 31
-click 155 250 1.5
-click 700 277 0.3
-xdotool type --delay 30 "Harbour 5K"
-click 265 312 0.3
-xdotool type --delay 30 "2026-02-14"
-click 700 416 0.3
-xdotool type --delay 30 "5000"
-click 1170 416
-click 1211 482
+edit_menu_entry 155 250
+click 700 277
+type_text "Harbour 5K"
+click 265 312
+type_text "2026-02-14"
+click 700 416
+type_text "5000"
+redraw_after click 1170 416
+redraw_after click 1211 482
 shot competitions
-xdotool key --clearmodifiers Escape
-sleep 0.5
+close_dialog press Escape
 
 # Edit > Move Workout…: the third workout to block 5, confirmed with Enter.
-click 86 31
-click 160 194 1.5
-click 735 433
-xdotool key --clearmodifiers Down Down Return
-sleep 1
-click 565 457 0.3
-xdotool key --clearmodifiers ctrl+a
-xdotool type "5"
-sleep 0.5
+edit_menu_entry 160 194
+open_popup click 735 433
+redraw_after press Down Down Return
+click 565 457
+press ctrl+a
+type_text "5"
 shot move
-xdotool key --clearmodifiers Return
-sleep 1
+close_dialog press Return
 
 # Edit > Duplicate Workout…: a workout copied where it is, confirmed with Enter.
-click 86 31
-click 160 167 1.5
-click 735 433
-xdotool key --clearmodifiers Down Return
-sleep 1
+edit_menu_entry 160 167
+open_popup click 735 433
+redraw_after press Down Return
 shot duplicate
-xdotool key --clearmodifiers Return
-sleep 1
+close_dialog press Return
 
 # The competition shows on its day in the calendar.
-click 285 87 1.5
-click 1144 35 1.5
-shot calendar-with-competition
-xdotool key --clearmodifiers Escape
-sleep 0.5
+calendar_next_month calendar-again calendar-with-competition
 
-xdotool key --clearmodifiers ctrl+s
-sleep 1.5
-title=$(xdotool getwindowname "$window")
-[[ "$title" != *" *" ]] || fail "still marked changed after saving: '$title'"
-xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
-fail "program still running after Ctrl+Q"
-INNER
+press ctrl+s
+wait_for_title '*[^*]' "no change mark after saving"
+quit_program
 
-echo "leak:libdbus-1.so" >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-cd "$work"
-status=0
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/run.sh" "$binary" "$work" "${SCREENSHOT_DIR:-}" || status=$?
-if [[ $status -ne 0 ]]; then echo "run failed with status $status"; cat "$work/err.log"; exit 1; fi
-
-python3 - "$work/original.json" "$work/plan.json" <<'PY'
+python3 - "$work/original.json" "$work/plan.json" <<'PY' || fail "the saved plan is not as edited"
 import json, sys
 before, after = (json.load(open(path)) for path in sys.argv[1:])
 def fail(text):

@@ -3,18 +3,12 @@
 # the edit with Ctrl+Z and saves again: the first save must hold the edit and
 # the second the notes as they were, the rest of the plan unchanged.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_setup "$@"
 
-binary=$(realpath "$1")
-root=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cp "$root/examples/marathon-16-weeks.json" "$work/plan.json"
 cp "$work/plan.json" "$work/original.json"
-
-cat >"$work/run.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
-binary=$1 work=$2
 
 notes_of_first_workout() {
     python3 - "$work/plan.json" <<'PY'
@@ -27,60 +21,43 @@ print(first["m_notes"])
 PY
 }
 
-save_and_wait() {
-    local before
-    before=$(stat -c %Y.%s "$work/plan.json")
-    touch -d '2000-01-01' "$work/plan.json"
-    xdotool key --clearmodifiers ctrl+s
-    for _ in $(seq 50); do
-        [[ $(stat -c %Y "$work/plan.json") -gt 946771200 ]] && return 0
-        sleep 0.1
-    done
-    echo "Ctrl+S wrote nothing ($before)"; return 1
+plan_written_since_2000() {
+    (($(stat -c %Y "$work/plan.json") > 946771200))
 }
 
-"$binary" --plan "$work/plan.json" >"$work/out.log" 2>"$work/err.log" &
-pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
-window=$(timeout 30 xdotool search --sync --name "^Pacewright" | head -n 1)
-[[ -n "$window" ]] || { echo "no main window"; exit 1; }
+# Ctrl+S, then waits until the file is written: its time is set far back
+# first, so any write shows.
+save_and_wait() {
+    touch -d '2000-01-01' "$work/plan.json"
+    press ctrl+s
+    wait_until "Ctrl+S to write the plan" plan_written_since_2000
+}
+
+cd "$work"
+start_display 1400x900
+start_program app --plan "$work/plan.json"
+wait_for_window "^Pacewright"
 xdotool windowmove --sync "$window" 0 0
-xdotool windowsize --sync "$window" 1280 800
-sleep 2
+resize_window 1280 800
+focus_window "$window"
 original=$(notes_of_first_workout)
 
 # The first workout's notes field, right of its text: the cursor lands at the end.
-xdotool mousemove --sync 620 347 click 1
-sleep 0.5
-xdotool type --delay 50 "zq"
-sleep 0.5
-save_and_wait || exit 1
+click 620 347
+type_text "zq"
+wait_for_title '* \*' "the change mark after typing in the notes"
+save_and_wait
 edited=$(notes_of_first_workout)
-if [[ "$edited" != "${original}zq" ]]; then
-    echo "the edit did not reach the plan: '$edited' (was '$original')"; exit 1
-fi
+[[ "$edited" == "${original}zq" ]] || fail "the edit did not reach the plan: '$edited' (was '$original')"
 
-xdotool key --clearmodifiers ctrl+z
-sleep 0.5
-save_and_wait || exit 1
+press ctrl+z
+wait_for_title '* \*' "the change mark after undoing"
+save_and_wait
 restored=$(notes_of_first_workout)
-if [[ "$restored" != "$original" ]]; then
-    echo "undo did not restore the notes: '$restored', expected '$original'"; exit 1
-fi
-python3 - "$work/plan.json" "$work/original.json" <<'PY' || { echo "the plan differs from the original after undo"; exit 1; }
+[[ "$restored" == "$original" ]] || fail "undo did not restore the notes: '$restored', expected '$original'"
+python3 - "$work/plan.json" "$work/original.json" <<'PY' || fail "the plan differs from the original after undo"
 import json, sys
 sys.exit(0 if json.load(open(sys.argv[1])) == json.load(open(sys.argv[2])) else 1)
 PY
-xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
-echo "program still running after Ctrl+Q"; exit 1
-INNER
-
-cd "$work"
-echo "leak:libdbus-1.so" >"$work/lsan.supp"
-echo "leak:libfontconfig.so" >>"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-status=0
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/run.sh" "$binary" "$work" || status=$?
-if [[ $status -ne 0 ]]; then echo "undo run failed with status $status"; cat "$work/err.log"; exit 1; fi
+quit_program
 echo "ok"
