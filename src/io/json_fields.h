@@ -34,10 +34,10 @@ enum class IfMissing : bool {
 // One key of a record. Reader is void where the member's type reads as
 // every value of that type does, or a type whose static
 // read(cursor, value, member) reads a file form of its own.
-template <class Record, class Member, class Reader = void>
+template <class R, class Member, class Reader = void>
 struct Field {
     std::string_view key;
-    Member Record::*member;
+    Member R::*member;
     IfMissing if_missing;
     // The key older files used for the same member: still read, never written.
     std::string_view old_key = {};
@@ -45,18 +45,18 @@ struct Field {
     constexpr Field also_read_from(std::string_view older_key) const { return {key, member, if_missing, older_key}; }
 
     template <class OtherReader>
-    constexpr Field<Record, Member, OtherReader> read_with() const {
+    constexpr Field<R, Member, OtherReader> read_with() const {
         return {key, member, if_missing, old_key};
     }
 };
 
-template <class Record, class Member>
-constexpr Field<Record, Member> required(std::string_view key, Member Record::*member) {
+template <class R, class Member>
+constexpr Field<R, Member> required(std::string_view key, Member R::*member) {
     return {key, member, IfMissing::Fail};
 }
 
-template <class Record, class Member>
-constexpr Field<Record, Member> defaulted(std::string_view key, Member Record::*member) {
+template <class R, class Member>
+constexpr Field<R, Member> defaulted(std::string_view key, Member R::*member) {
     return {key, member, IfMissing::KeepDefault};
 }
 
