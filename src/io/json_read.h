@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,28 @@ private:
     std::string_view m_input;
 };
 
+// An object whose keys are data, not fields: every key is kept, and a key
+// given twice fails as a repeated field does. Only the On-Demand reader has
+// it, as only files too small for the fast reader to matter hold such maps.
+template <class T>
+Status read(Cursor& cursor, Value value, std::map<std::string, T>& out) {
+    simdjson::ondemand::object object;
+    if (value.get_object().get(object)) return cursor.invalid_type("expected a map");
+    out.clear();
+    for (auto entry : object) {
+        std::string_view key;
+        if (auto code = entry.unescaped_key().get(key)) return cursor.error(code);
+        std::string name(key);
+        if (out.contains(name)) return cursor.error(message_of("duplicate field `", name, "`"));
+        Value entry_value;
+        if (auto code = entry.value().get(entry_value)) return cursor.error(code);
+        T item{};
+        PW_TRY(read(cursor, entry_value, item));
+        out.emplace(std::move(name), std::move(item));
+    }
+    return {};
+}
+
 // The input without a UTF-8 byte-order mark that some editors put first.
 std::string_view without_byte_order_mark(std::string_view bytes);
 
@@ -116,11 +139,19 @@ std::string_view without_byte_order_mark(std::string_view bytes);
 // JSON at all, that problem, else what the reader found.
 util::Error explain_failure(std::string_view input, util::Error reader_error);
 
+// Reads a document's root as every value of its type is read.
+struct ReadAsType {
+    template <class T>
+    Status operator()(Cursor& cursor, Value value, T& out) const {
+        return read(cursor, value, out);
+    }
+};
+
 // Parses a whole document whose root (an object unless told otherwise) is
-// read by read_root(cursor, value), and requires that only white space
+// read by read_root(cursor, value, out), and requires that only white space
 // follows it.
-template <class T, class ReadRoot>
-util::Result<T> parse_document(std::string_view bytes, ReadRoot&& read_root, Root root_kind = Root::Object) {
+template <class T, class ReadRoot = ReadAsType>
+util::Result<T> parse_document(std::string_view bytes, ReadRoot&& read_root = {}, Root root_kind = Root::Object) {
     const simdjson::padded_string padded(without_byte_order_mark(bytes));
     const std::string_view input(padded.data(), padded.size());
     simdjson::ondemand::parser parser;

@@ -17,10 +17,10 @@
 //
 // The values of both parsers answer get_string(), get_bool(), get_uint64(),
 // get_int64() and get_double() alike, so the primitive readers use them
-// directly.
+// directly. Records are read through their field tables (json_fields.h).
 
 #include <array>
-#include <bitset>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -28,12 +28,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <simdjson.h>
 
+#include "io/json_fields.h"
 #include "model/enum_info.h"
+#include "util/box.h"
 #include "util/date.h"
 #include "util/duration.h"
 #include "util/result.h"
@@ -48,13 +52,6 @@ using util::Status;
         if (auto pw_status_ = (expression); !pw_status_) \
             return pw_status_.error();          \
     } while (false)
-
-// One key a record accepts. Several keys may fill the same slot (an old
-// spelling next to the current one); giving both is a repeated key.
-struct Key {
-    std::string_view name;
-    std::uint8_t slot;
-};
 
 // Whether two keys are the same text. Keys are a few bytes long: comparing
 // them eight bytes at a time spares a call to memcmp for every field, which
@@ -248,29 +245,62 @@ Status read(C& cursor, typename C::Value value, std::vector<T>& out) {
     });
 }
 
-// Reads an object key by key in whatever order the file has them. Unknown
-// keys are skipped; each known key hands its value to on_field(slot, value).
-// `required` holds one bit per slot that must be present; the slot's first
-// listed key names it in the "missing field" message.
-template <std::size_t Slots, class C, std::size_t N, class OnField>
-Status read_object(C& cursor, typename C::Value value, const std::array<Key, N>& keys, std::bitset<Slots> required,
-                   OnField&& on_field) {
-    std::bitset<Slots> seen;
-    const auto slot_name = [&](std::size_t slot) {
-        for (const Key& key : keys)
-            if (key.slot == slot) return key.name;
-        return std::string_view{};
-    };
-    PW_TRY(cursor.for_each_field(value, keys, [&](std::size_t index, typename C::Value field) -> Status {
-        const Key& match = keys[index];
-        if (seen.test(match.slot))
-            return cursor.error(message_of("duplicate field `", slot_name(match.slot), "`"));
-        seen.set(match.slot);
-        return on_field(match.slot, field);
+// A record held behind a Box is read into the Box's own value.
+template <class C, class T>
+Status read(C& cursor, typename C::Value value, util::Box<T>& out) {
+    return read(cursor, value, out.edit());
+}
+
+// One member, read as its field says.
+template <class C, class R, class Member, class Reader>
+Status read_member(C& cursor, typename C::Value value, R& out, const Field<R, Member, Reader>& field) {
+    if constexpr (std::is_void_v<Reader>)
+        return read(cursor, value, out.*field.member);
+    else
+        return Reader::read(cursor, value, out.*field.member);
+}
+
+// The member of the field at `slot` in the record's table. A switch rather
+// than a chain of ifs: the compiler sees every case from the start and sends
+// each read's success straight back into the loop over the keys, which a
+// chain it turns into a switch only late does not get. That chain made
+// walking a plan's tree a tenth slower.
+template <class C, class R>
+Status read_slot(C& cursor, typename C::Value value, R& out, std::size_t slot) {
+    constexpr std::size_t size = FieldKeys<R>::size;
+    static_assert(size <= 16, "a record with more fields needs more cases here");
+#define PW_READ_SLOT(I)                                                                                   \
+    case I:                                                                                               \
+        if constexpr (I < size) return read_member(cursor, value, out, std::get<I>(FieldKeys<R>::table)); \
+        break;
+    switch (slot) {
+        PW_READ_SLOT(0) PW_READ_SLOT(1) PW_READ_SLOT(2) PW_READ_SLOT(3)
+        PW_READ_SLOT(4) PW_READ_SLOT(5) PW_READ_SLOT(6) PW_READ_SLOT(7)
+        PW_READ_SLOT(8) PW_READ_SLOT(9) PW_READ_SLOT(10) PW_READ_SLOT(11)
+        PW_READ_SLOT(12) PW_READ_SLOT(13) PW_READ_SLOT(14) PW_READ_SLOT(15)
+    }
+#undef PW_READ_SLOT
+    // Slots come from the record's own keys.
+    __builtin_unreachable();
+}
+
+// Reads an object key by key in whatever order the file has them, each known
+// key into its member. Unknown keys are skipped; a key given twice, an old
+// key beside the current one included, and a missing required key fail,
+// named by the field's current key.
+template <class C, Record R>
+Status read(C& cursor, typename C::Value value, R& out) {
+    using Table = FieldKeys<R>;
+    std::uint64_t seen = 0;
+    PW_TRY(cursor.for_each_field(value, Table::keys, [&](std::size_t index, typename C::Value field) -> Status {
+        const std::size_t slot = Table::keys[index].slot;
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        if (seen & bit) return cursor.error(message_of("duplicate field `", Table::keys[slot].name, "`"));
+        seen |= bit;
+        return read_slot(cursor, field, out, slot);
     }));
-    const auto missing = required & ~seen;
-    for (std::size_t slot = 0; slot < Slots; ++slot)
-        if (missing.test(slot)) return cursor.error(message_of("missing field `", slot_name(slot), "`"));
+    if (const std::uint64_t missing = Table::required & ~seen)
+        return cursor.error(message_of("missing field `", Table::keys[std::countr_zero(missing)].name, "`"));
     return {};
 }
 

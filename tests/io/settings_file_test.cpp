@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "io/settings_file.h"
+#include "support/source_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -59,6 +60,34 @@ TEST(SettingsFile, SaveCreatesFoldersAndWritesPrettyJsonThatReadsBack) {
     auto loaded = io::load_settings(path);
     ASSERT_TRUE(loaded.result) << loaded.result.message();
     EXPECT_EQ(*loaded.result, settings);
+}
+
+// Every field of every rule differs from its default and from its
+// neighbours, so a member written under another rule's key shows.
+model::Settings unusual_settings() {
+    model::Settings settings;
+    settings.days_in_block = 11;
+    model::ValidationSettings& v = settings.m_validation;
+    v.m_block_count_per_period = {false, 3, 13};
+    v.m_block_volume_increments = {false, 14};
+    v.m_longest_run_share = {false, 5, 36};
+    v.m_short_repeated_run_cap = {false, 600, 9};
+    v.m_threshold_run_share = {true, 6, 26};
+    v.m_max_intensity_run_share = {false, 7, 11};
+    v.m_deload_block_per_period.m_enabled = false;
+    v.m_taper_after_competition.m_enabled = false;
+    v.m_planned_activity_time_consistency.m_enabled = false;
+    return settings;
+}
+
+// Users keep their settings next to their plans and diff them: the text
+// written must stay the same from one version to the next.
+TEST(SettingsFile, WritesTheGoldenFileByteForByte) {
+    const std::string golden = support::read_text(support::source_path("tests/io/golden/settings.json"));
+    EXPECT_EQ(io::settings_to_json(unusual_settings()), golden);
+    const auto read_back = io::parse_settings_json(golden);
+    ASSERT_TRUE(read_back) << read_back.message();
+    EXPECT_EQ(*read_back, unusual_settings());
 }
 
 TEST(SettingsFile, MissingFilesAreToldApartFromBrokenOnes) {

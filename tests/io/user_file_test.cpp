@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/source_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -127,6 +128,23 @@ TEST(UserJson, UnknownKeysAreSkippedAndDroppedOnSave) {
     const auto user = io::parse_user_json(text);
     ASSERT_TRUE(user) << user.message();
     EXPECT_EQ(io::user_to_json(*user), kCompleteUser);
+}
+
+// Every field holds a value of its own, texts included that a writer can
+// get wrong, so a member written under another key or escaped differently
+// shows against the file kept in the repository.
+TEST(UserJson, WritesTheGoldenFileByteForByte) {
+    model::User user = sample_user();
+    user.m_name = "Änna \"A\" \\ \x01\n";
+    user.m_pb_full_marathon = *util::Duration::from_parts(-10200, 999'999'999);
+    user.m_training_zones.push_back({.m_zone = 255, .m_min_heart_rate = "\t", .m_max_heart_rate = "bad \xff",
+                                     .m_min_run_pace = "4:00", .m_max_run_pace = "✓"});
+    const std::string golden = support::read_text(support::source_path("tests/io/golden/user.json"));
+    EXPECT_EQ(io::user_to_json(user), golden);
+    const auto read_back = io::parse_user_json(golden);
+    ASSERT_TRUE(read_back) << read_back.message();
+    user.m_training_zones.back().m_max_heart_rate = "bad \xEF\xBF\xBD";  // written as U+FFFD
+    EXPECT_EQ(*read_back, user);
 }
 
 struct BadUserCase {

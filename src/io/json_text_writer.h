@@ -2,14 +2,14 @@
 
 // Writing JSON text straight into a string, keys in the order the caller
 // gives them. Plans are large and saved often; building a tree first took
-// ten times as long as reading the file.
+// ten times as long as reading the file. Records are written through their
+// field tables (json_record_writer.h).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "model/enum_info.h"
 #include "util/date.h"
@@ -57,21 +57,6 @@ public:
             null();
     }
     void null();
-
-    // A member: its key, then its value.
-    template <class T>
-    void field(std::string_view name, const T& member) {
-        key(name);
-        value(member);
-    }
-    // A member holding a list, each element written by write(writer, element).
-    template <class T, class Write>
-    void list_field(std::string_view name, const std::vector<T>& elements, Write&& write) {
-        key(name);
-        begin_array();
-        for (const T& element : elements) write(*this, element);
-        end_array();
-    }
 
     std::string take() { return std::move(m_text); }
 

@@ -1,4 +1,4 @@
-#include "io/json_writer.h"
+#include "io/json_text_writer.h"
 
 #include <random>
 
@@ -62,7 +62,8 @@ TEST(JsonWriter, LaysOutCompactAndIndentedLikeBefore) {
         writer.end_object();
         writer.key("inner");
         writer.begin_object();
-        writer.field("x", false);
+        writer.key("x");
+        writer.value(false);
         writer.key("list");
         writer.begin_array();
         writer.begin_array();

@@ -1,4 +1,4 @@
-#include "io/json_writer.h"
+#include "io/json_text_writer.h"
 
 #include <array>
 #include <charconv>
