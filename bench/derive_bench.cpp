@@ -41,7 +41,8 @@ void BM_FilteredGroupingWithVolumes(benchmark::State& state) {
         std::size_t text_length = 0;
         for (const auto& [period, blocks] : grouping) {
             text_length += calculators::format_sport_volumes(blocks).size();
-            for (const auto& [block, entries] : blocks) text_length += calculators::format_sport_volumes(entries).size();
+            for (const auto& [block, entries] : blocks)
+                text_length += calculators::format_sport_volumes(entries).size();
         }
         benchmark::DoNotOptimize(text_length);
     }
@@ -71,7 +72,8 @@ void BM_WholeDerivation(benchmark::State& state) {
         std::size_t text_length = 0;
         for (const auto& [period, blocks] : grouping) {
             text_length += calculators::format_sport_volumes(blocks).size();
-            for (const auto& [block, entries] : blocks) text_length += calculators::format_sport_volumes(entries).size();
+            for (const auto& [block, entries] : blocks)
+                text_length += calculators::format_sport_volumes(entries).size();
         }
         const auto all = calculators::build_block_summaries(plan);
         const auto completed = calculators::build_completed_block_summaries(plan);

@@ -24,8 +24,11 @@ const std::string& recording_path(std::int64_t seconds) {
     auto [it, added] = paths.try_emplace(seconds, folder.file(std::to_string(seconds) + ".fit"));
     if (added) {
         const nlohmann::json run = {{"recordedRun",
-                                     {{"start", 1052000000}, {"seconds", seconds}, {"lapSeconds", 1000},
-                                      {"metresPerSecond", 2.9}, {"heartRate", 150}}}};
+                                     {{"start", 1052000000},
+                                      {"seconds", seconds},
+                                      {"lapSeconds", 1000},
+                                      {"metresPerSecond", 2.9},
+                                      {"heartRate", 150}}}};
         const auto written = support::encode_with_fit_sdk(it->second, {{"items", {run}}});
         if (!written) throw std::runtime_error(written.message());
     }
@@ -49,7 +52,12 @@ void BM_FitSdkFullDecode(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(std::filesystem::file_size(recording_path(state.range(0)))));
 }
-BENCHMARK(BM_FitSdkFullDecode)->Arg(100'000)->Arg(500'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitSdkFullDecode)
+    ->Arg(100'000)
+    ->Arg(500'000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseActivity(benchmark::State& state) {
     const auto bytes = io::read_file(recording_path(state.range(0)));

@@ -36,8 +36,10 @@ App::Booted App::boot(const Args& args, Platform platform) {
 
     if (args.plan) {
         auto loaded = io::load_plan_from_json(*args.plan);
-        if (loaded) app.set_loaded_plan(std::move(*loaded), *args.plan);
-        else util::logger("pacewright::app").warn("Failed to load plan from {}: {}", *args.plan, loaded.message());
+        if (loaded)
+            app.set_loaded_plan(std::move(*loaded), *args.plan);
+        else
+            util::logger("pacewright::app").warn("Failed to load plan from {}: {}", *args.plan, loaded.message());
     }
 
     // A user file that cannot be read leaves no active profile; the profile

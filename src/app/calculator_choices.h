@@ -9,7 +9,13 @@ namespace app {
 
 // The calculator window's own choices: which tab is shown and where the
 // lactate and VDOT inputs come from.
-enum class CalculatorTab : std::uint8_t { PaceVelocity, PaceVelocityPercent, RaceTimeEstimator, LactateThresholds, VdotPaces };
+enum class CalculatorTab : std::uint8_t {
+    PaceVelocity,
+    PaceVelocityPercent,
+    RaceTimeEstimator,
+    LactateThresholds,
+    VdotPaces
+};
 enum class LactateInputSource : std::uint8_t { StepTest, Results };
 enum class VdotInputSource : std::uint8_t { RaceResult, KnownVdot };
 

@@ -14,13 +14,13 @@ CalendarEntry workout_entry(const model::Workout& workout, util::Date day, const
     std::string detail;
     if (workout.m_session_slot != model::SessionSlot::Any)
         detail += text(model::display_text(workout.m_session_slot)) + " / ";
-    detail += "Period " + std::to_string(workout.m_period_number) + " / Block " +
-              std::to_string(workout.m_block_number);
+    detail +=
+        "Period " + std::to_string(workout.m_period_number) + " / Block " + std::to_string(workout.m_block_number);
     if (workout.m_kind != model::WorkoutKind::Regular) detail += " / " + text(model::display_text(workout.m_kind));
     detail += " / Date Block " + std::to_string(date_block_number(plan.m_start, day, days_in_block));
     return CalendarEntry{
-        .title = "Workout: " + text(model::display_text(workout.m_type)) + " / " +
-                 text(model::display_text(workout.m_goal)),
+        .title =
+            "Workout: " + text(model::display_text(workout.m_type)) + " / " + text(model::display_text(workout.m_goal)),
         .detail = std::move(detail),
         .block_number = workout.m_block_number,
         .date = day,
@@ -52,7 +52,8 @@ bool entry_before(const CalendarEntry& a, const CalendarEntry& b) {
 }
 
 std::span<const CalendarEntry>::iterator first_on_or_after(std::span<const CalendarEntry> sorted, util::Date day) {
-    return std::partition_point(sorted.begin(), sorted.end(), [day](const CalendarEntry& entry) { return entry.date < day; });
+    return std::partition_point(sorted.begin(), sorted.end(),
+                                [day](const CalendarEntry& entry) { return entry.date < day; });
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ std::vector<CalendarEntry> calendar_entries(const model::Plan& plan, std::uint32
     std::vector<CalendarEntry> entries;
     entries.reserve(plan.m_workouts.size() + plan.m_competitions.size());
     for (const model::WorkoutBox& workout : plan.m_workouts)
-        if (workout->m_planned_date) entries.push_back(workout_entry(*workout, *workout->m_planned_date, plan, days_in_block));
+        if (workout->m_planned_date)
+            entries.push_back(workout_entry(*workout, *workout->m_planned_date, plan, days_in_block));
     for (const model::Competition& competition : plan.m_competitions) entries.push_back(competition_entry(competition));
     std::stable_sort(entries.begin(), entries.end(), entry_before);
     return entries;
@@ -75,7 +77,8 @@ std::uint64_t date_block_number(util::Date plan_start, util::Date day, std::uint
 
 std::span<const CalendarEntry> entries_on(std::span<const CalendarEntry> sorted, util::Date day) {
     const auto first = first_on_or_after(sorted, day);
-    const auto last = std::partition_point(first, sorted.end(), [day](const CalendarEntry& entry) { return entry.date == day; });
+    const auto last =
+        std::partition_point(first, sorted.end(), [day](const CalendarEntry& entry) { return entry.date == day; });
     return {first, last};
 }
 

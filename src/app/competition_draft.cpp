@@ -45,8 +45,10 @@ std::optional<model::Competition> CompetitionDraft::competition() const {
 
 void CompetitionDraft::forget_deleted(std::size_t deleted) {
     if (!editing) return;
-    if (*editing == deleted) *this = {};
-    else if (*editing > deleted) --*editing;
+    if (*editing == deleted)
+        *this = {};
+    else if (*editing > deleted)
+        --*editing;
 }
 
 std::string discipline_line(std::size_t row, const model::CompetitionDiscipline& discipline) {

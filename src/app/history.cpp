@@ -6,21 +6,21 @@
 namespace app {
 std::optional<MergeKey> merge_key_of(const Message& message) {
     return message.visit([&](const auto& m) -> std::optional<MergeKey> {
-            using M = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<M, msg::PlanNameChanged>) {
-                return MergeKey{message.index(), 0, 0};
-            } else if constexpr (std::is_same_v<M, msg::WorkoutNotesChanged> ||
-                                 std::is_same_v<M, msg::WorkoutAvgHeartRateChanged>) {
-                return MergeKey{message.index(), m.workout, 0};
-            } else if constexpr (std::is_same_v<M, msg::ActivityRepsCompletedChanged> ||
-                                 std::is_same_v<M, msg::ActivityTimeNeededChanged> ||
-                                 std::is_same_v<M, msg::ActivityDistanceCoveredChanged> ||
-                                 std::is_same_v<M, msg::ActivityPaceAchievedChanged>) {
-                return MergeKey{message.index(), m.workout, m.activity};
-            } else {
-                return std::nullopt;
-            }
-        });
+        using M = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<M, msg::PlanNameChanged>) {
+            return MergeKey{message.index(), 0, 0};
+        } else if constexpr (std::is_same_v<M, msg::WorkoutNotesChanged> ||
+                             std::is_same_v<M, msg::WorkoutAvgHeartRateChanged>) {
+            return MergeKey{message.index(), m.workout, 0};
+        } else if constexpr (std::is_same_v<M, msg::ActivityRepsCompletedChanged> ||
+                             std::is_same_v<M, msg::ActivityTimeNeededChanged> ||
+                             std::is_same_v<M, msg::ActivityDistanceCoveredChanged> ||
+                             std::is_same_v<M, msg::ActivityPaceAchievedChanged>) {
+            return MergeKey{message.index(), m.workout, m.activity};
+        } else {
+            return std::nullopt;
+        }
+    });
 }
 
 namespace {
@@ -60,7 +60,8 @@ model::Plan apply_step(const PlanStep& step, const model::Plan& from) {
     model::Plan to = step.rest ? *step.rest : without_workouts(from);
     const auto& before = from.m_workouts;
     to.m_workouts.reserve(step.kept_front + step.middle.size() + step.kept_back);
-    to.m_workouts.insert(to.m_workouts.end(), before.begin(), before.begin() + static_cast<std::ptrdiff_t>(step.kept_front));
+    to.m_workouts.insert(to.m_workouts.end(), before.begin(),
+                         before.begin() + static_cast<std::ptrdiff_t>(step.kept_front));
     to.m_workouts.insert(to.m_workouts.end(), step.middle.begin(), step.middle.end());
     to.m_workouts.insert(to.m_workouts.end(), before.end() - static_cast<std::ptrdiff_t>(step.kept_back), before.end());
     return to;

@@ -42,8 +42,7 @@ public:
     OneOf() : m_index(0) { ::new (static_cast<void*>(m_storage)) First(); }
 
     template <class T>
-        requires is_alternative<T>
-    OneOf(T&& value) : m_index(index_of<std::remove_cvref_t<T>>()) {
+    requires is_alternative<T> OneOf(T&& value) : m_index(index_of<std::remove_cvref_t<T>>()) {
         ::new (static_cast<void*>(m_storage)) std::remove_cvref_t<T>(std::forward<T>(value));
     }
 

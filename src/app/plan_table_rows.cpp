@@ -94,8 +94,8 @@ std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& in) {
     rows.reserve(in.plan.m_workouts.size() * 5 + grouping.size());
     for (const auto& [period, blocks] : grouping) {
         const bool period_collapsed = in.collapsed_periods.contains(period);
-        rows.push_back(header_row(TableRowKind::Period, period, 0, period_collapsed,
-                                  calculators::format_sport_volumes(blocks)));
+        rows.push_back(
+            header_row(TableRowKind::Period, period, 0, period_collapsed, calculators::format_sport_volumes(blocks)));
         if (period_collapsed) continue;
         for (const auto& [block, entries] : blocks) {
             const calculators::BlockKey key{period, block};
@@ -115,9 +115,14 @@ std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& in) {
 }
 
 PlanTableSource::PlanTableSource(const PlanTableInputs& in)
-    : m_workouts(in.plan.m_workouts), m_start(in.plan.m_start), m_end(in.plan.m_end),
-      m_block_metadata(in.plan.m_block_metadata), m_filter(in.filter), m_collapsed_periods(in.collapsed_periods),
-      m_collapsed_blocks(in.collapsed_blocks), m_open_date_pickers(in.open_date_pickers),
+    : m_workouts(in.plan.m_workouts),
+      m_start(in.plan.m_start),
+      m_end(in.plan.m_end),
+      m_block_metadata(in.plan.m_block_metadata),
+      m_filter(in.filter),
+      m_collapsed_periods(in.collapsed_periods),
+      m_collapsed_blocks(in.collapsed_blocks),
+      m_open_date_pickers(in.open_date_pickers),
       m_days_in_block(in.days_in_block) {}
 
 bool PlanTableSource::matches(const PlanTableInputs& in) const {

@@ -76,10 +76,7 @@ struct Task {
 
     Task() = default;
     template <class E>
-        requires std::is_constructible_v<Effect, E>
-    Task(E single) {
-        effects.emplace_back(std::move(single));
-    }
+    requires std::is_constructible_v<Effect, E> Task(E single) { effects.emplace_back(std::move(single)); }
 
     bool empty() const { return effects.empty(); }
 

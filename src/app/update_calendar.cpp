@@ -4,8 +4,8 @@ namespace app {
 
 util::Date App::today() const {
     const std::tm now = m_platform.local_time();
-    const util::Date date = util::make_date(now.tm_year + 1900, static_cast<unsigned>(now.tm_mon + 1),
-                                            static_cast<unsigned>(now.tm_mday));
+    const util::Date date =
+        util::make_date(now.tm_year + 1900, static_cast<unsigned>(now.tm_mon + 1), static_cast<unsigned>(now.tm_mday));
     return date.ok() ? date : util::make_date(1970, 1, 1);
 }
 

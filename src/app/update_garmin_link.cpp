@@ -89,8 +89,9 @@ Task App::on(const msg::LinkGarminActivity&) {
     model::Workout& workout = plan.current->m_workouts[*link.workout].edit();
     workout.m_garmin_fit_file = summary.file_name;
     const fit_activity::FitFillResult filled = fit_activity::apply_fit_activity_to_workout(workout, summary);
-    util::logger("pacewright").info("Linked {} to a workout and filled {} activities (per lap: {})", summary.file_name,
-                                    filled.activities_filled, filled.per_lap);
+    util::logger("pacewright")
+        .info("Linked {} to a workout and filled {} activities (per lap: {})", summary.file_name,
+              filled.activities_filled, filled.per_lap);
     clear_link_garmin_state();
     dialog.modal.reset();
     return {};
@@ -98,8 +99,7 @@ Task App::on(const msg::LinkGarminActivity&) {
 
 Task App::on(const msg::UnlinkGarminActivity&) {
     GarminLinkState& link = import_garmin.link;
-    if (link_workout())
-        plan.current->m_workouts[*link.workout].edit().m_garmin_fit_file.reset();
+    if (link_workout()) plan.current->m_workouts[*link.workout].edit().m_garmin_fit_file.reset();
     link.activity.reset();
     link.activity_label.reset();
     return {};

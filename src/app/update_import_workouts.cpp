@@ -39,8 +39,10 @@ Task App::on(const msg::OpenImportWorkoutDialog&) {
 
 Task App::on(const msg::ImportWorkoutToggled& toggled) {
     auto& selection = import_garmin.import_workout.selection;
-    if (toggled.selected) selection.insert(toggled.workout);
-    else selection.erase(toggled.workout);
+    if (toggled.selected)
+        selection.insert(toggled.workout);
+    else
+        selection.erase(toggled.workout);
     return {};
 }
 

@@ -46,15 +46,12 @@ std::optional<Message> command_message(ShortcutAction action, bool from_main, bo
         case ShortcutAction::OpenManual: return msg::OpenManual{};
         case ShortcutAction::NewPlan: return only_if(from_main, msg::NewPlan{});
         case ShortcutAction::OpenPlan: return only_if(from_main, msg::OpenPlan{});
-        case ShortcutAction::OpenSettings:
-            return only_if(from_main, msg::OpenSettingsDialog{});
+        case ShortcutAction::OpenSettings: return only_if(from_main, msg::OpenSettingsDialog{});
         case ShortcutAction::SavePlan: return only_if(main_with_plan, msg::SavePlan{});
-        case ShortcutAction::SavePlanAs:
-            return only_if(main_with_plan, msg::SavePlanAs{});
+        case ShortcutAction::SavePlanAs: return only_if(main_with_plan, msg::SavePlanAs{});
         case ShortcutAction::Undo: return only_if(main_with_plan, msg::Undo{});
         case ShortcutAction::Redo: return only_if(main_with_plan, msg::Redo{});
-        case ShortcutAction::AddWorkout:
-            return only_if(main_with_plan, msg::OpenNewWorkoutDialog{});
+        case ShortcutAction::AddWorkout: return only_if(main_with_plan, msg::OpenNewWorkoutDialog{});
         case ShortcutAction::Escape:
         case ShortcutAction::Enter:
         case ShortcutAction::FocusNext:

@@ -94,8 +94,8 @@ bool App::save_plan(bool always_ask) {
     if (!plan.current) return false;
     std::string target;
     if (always_ask || !plan.path) {
-        const auto chosen =
-            m_platform.choose_file_to_save(kPlanFilter, plan_file_base(plan.name_text, m_platform.local_time()) + ".json");
+        const auto chosen = m_platform.choose_file_to_save(
+            kPlanFilter, plan_file_base(plan.name_text, m_platform.local_time()) + ".json");
         if (!chosen) return false;
         target = with_plan_extension(*chosen);
     } else {

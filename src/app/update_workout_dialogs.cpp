@@ -269,8 +269,7 @@ Task App::on(const msg::ConfirmEditWorkout&) {
             edit.error = std::move(error);
             return {};
         }
-        if (stored)
-            plan.current->m_workouts[*edit.selection_index] = util::Box<model::Workout>(std::move(copy));
+        if (stored) plan.current->m_workouts[*edit.selection_index] = util::Box<model::Workout>(std::move(copy));
     }
     edit = {};
     dialog.modal.reset();

@@ -75,7 +75,8 @@ std::vector<BlockSummaryRow> build_rows(const model::Plan& plan, CountedWorkouts
         std::uint64_t distance = 0;
         for (const auto& activity : workout->m_activities) {
             time.add(done_values ? activity.m_time_needed : activity.m_duration);
-            distance = saturating_add(distance, done_values ? completed_distance(activity) : planned_distance(activity));
+            distance =
+                saturating_add(distance, done_values ? completed_distance(activity) : planned_distance(activity));
         }
         BlockSummaryRow& row = current.row;
         ++row.workouts;
@@ -118,7 +119,8 @@ std::string BlockSummaryRow::sport_distances() const {
     if (bike_distance) text.add("Biking: {} m", *bike_distance);
     if (swim_distance) text.add("Swimming: {} m", *swim_distance);
     // The map is keyed by the enumeration, so it walks in declaration order.
-    for (const auto& [type, time] : other_sports) text.add("{}: {}", model::display_text(type), format_clock_text(time));
+    for (const auto& [type, time] : other_sports)
+        text.add("{}: {}", model::display_text(type), format_clock_text(time));
     return text.str();
 }
 

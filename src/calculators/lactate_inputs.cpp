@@ -20,7 +20,8 @@ bool is_blank_stage(const LactateStepInput& row) {
 
 util::Result<LactateSample> read_lactate_stage(const LactateStepInput& row, std::size_t number) {
     const auto pace = parse_clock_duration(row.pace);
-    if (!pace || pace->whole_seconds() == 0) return util::fail(fmt::format("Stage {}: enter the pace as mm:ss.", number));
+    if (!pace || pace->whole_seconds() == 0)
+        return util::fail(fmt::format("Stage {}: enter the pace as mm:ss.", number));
     const auto lactate = parse_decimal(row.lactate);
     if (!lactate) return util::fail(fmt::format("Stage {}: enter the lactate in mmol/L.", number));
     LactateSample sample;

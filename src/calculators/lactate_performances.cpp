@@ -94,8 +94,9 @@ util::Result<LactateThresholds> estimate_thresholds_from_performances(std::span<
             return util::fail("Distances and times must be greater than zero.");
 
     std::vector<std::string> notes;
-    const auto lt2 = parameters.model == PerformanceModel::CriticalSpeed ? critical_speed_lt2(results, parameters, notes)
-                                                                          : one_hour_lt2(results, parameters, notes);
+    const auto lt2 = parameters.model == PerformanceModel::CriticalSpeed
+                         ? critical_speed_lt2(results, parameters, notes)
+                         : one_hour_lt2(results, parameters, notes);
     if (!lt2) return lt2.error();
     const float lt2_speed = static_cast<float>(*lt2);
     const float lt1_speed = static_cast<float>(*lt2 * (parameters.lt1_percent_of_lt2 / 100.0));

@@ -123,9 +123,9 @@ util::Result<LactateThresholds> estimate_thresholds_from_step_test(std::span<con
     if (std::any_of(sorted.begin(), sorted.end(), [](const LactateSample& s) { return !(s.lactate >= 0); }))
         return util::fail("Lactate values cannot be negative.");
 
-    const float baseline =
-        std::min_element(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.lactate < b.lactate; })
-            ->lactate;
+    const float baseline = std::min_element(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+                               return a.lactate < b.lactate;
+                           })->lactate;
     LactateThresholds result{.notes = {fmt::format("Baseline (lowest) lactate: {:.1f} mmol/L", baseline)},
                              .lt1 = threshold_point(sorted, lt1_method, lt1_parameter, baseline),
                              .lt2 = threshold_point(sorted, lt2_method, lt2_parameter, baseline)};

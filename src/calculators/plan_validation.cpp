@@ -5,7 +5,8 @@
 
 namespace calculators {
 
-std::vector<PlanValidationCheck> build_plan_validation_checks(const model::Plan* plan, const model::Settings& settings) {
+std::vector<PlanValidationCheck> build_plan_validation_checks(const model::Plan* plan,
+                                                              const model::Settings& settings) {
     using namespace validation;
     const model::ValidationSettings& rules = settings.m_validation;
     const std::uint32_t days = settings.days_in_block;

@@ -47,7 +47,8 @@ std::vector<KnownRaceTime> known_race_times(std::span<const RaceTimeInput, kRace
         } else if (!util::trim(row.pace).empty()) {
             const float pace_seconds = static_cast<float>(parse_pace_to_duration(row.pace).whole_seconds());
             const float metres = static_cast<float>(race_distance_metres(distance));
-            known.emplace_back(distance, util::Duration::from_seconds(round_saturating(pace_seconds * metres / 1000.0f)));
+            known.emplace_back(distance,
+                               util::Duration::from_seconds(round_saturating(pace_seconds * metres / 1000.0f)));
         }
     }
     return known;

@@ -28,12 +28,13 @@ PlanValidationCheck taper_next_to_competition(const model::Plan* plan, std::uint
         return passed(std::move(check), "The plan has no competitions, so this check is not applicable.");
 
     // A competition outside every block has no neighbours and is not judged.
-    OffenderList offenders(fmt::format("Missing taper block {} competition in: ", before ? "before" : "after"), kItemSeparator);
+    OffenderList offenders(fmt::format("Missing taper block {} competition in: ", before ? "before" : "after"),
+                           kItemSeparator);
     for (const CompetitionNeighbors& record : competition_block_neighbors(*plan, days_in_block)) {
         const std::optional<BlockKey> neighbour = before ? record.previous : record.next;
         if (!neighbour || block_status(*plan, *neighbour) == model::BlockStatus::Taper) continue;
-        offenders.add(FMT_COMPILE("{} (Period {} Block {} is not a taper block)"), plan->m_competitions[record.competition_index].m_name,
-                      neighbour->period, neighbour->block);
+        offenders.add(FMT_COMPILE("{} (Period {} Block {} is not a taper block)"),
+                      plan->m_competitions[record.competition_index].m_name, neighbour->period, neighbour->block);
     }
     if (offenders.empty())
         return passed(std::move(check), before ? "Every competition is preceded by a taper block."

@@ -47,14 +47,14 @@ std::map<BlockKey, model::BlockStatus> recorded_block_statuses(const model::Plan
 namespace validation {
 
 PlanValidationCheck block_count_per_period(const model::Plan* plan, const model::BlockCountPerPeriodConfig& rule) {
-    PlanValidationCheck check = untested(
-        fmt::format("Each period contains between {} and {} blocks", rule.m_min_blocks, rule.m_max_blocks));
+    PlanValidationCheck check =
+        untested(fmt::format("Each period contains between {} and {} blocks", rule.m_min_blocks, rule.m_max_blocks));
     plan = testable_plan(check, plan, "The plan has no workouts, so periods cannot be validated.");
     if (plan == nullptr) return check;
 
     const std::vector<BlockKey> keys = block_sequence(*plan);
-    OffenderList offenders(
-        fmt::format("Expected {}-{} blocks per period. ", rule.m_min_blocks, rule.m_max_blocks), kItemSeparator);
+    OffenderList offenders(fmt::format("Expected {}-{} blocks per period. ", rule.m_min_blocks, rule.m_max_blocks),
+                           kItemSeparator);
     std::size_t periods = 0;
     for_each_period(keys, [&](std::uint32_t period, std::span<const BlockKey> blocks) {
         ++periods;
@@ -85,8 +85,8 @@ bool check_block_volume_increment(std::vector<std::pair<std::uint32_t, std::uint
 
 PlanValidationCheck validate_block_volume_increments(const model::Plan* plan, float fraction) {
     const std::string percent = validation::shown_percent(fraction);
-    PlanValidationCheck check = untested(
-        fmt::format("Block volume does not increase by more than {}% within a period", percent));
+    PlanValidationCheck check =
+        untested(fmt::format("Block volume does not increase by more than {}% within a period", percent));
     plan = testable_plan(check, plan, "The plan has no workouts, so block volumes cannot be validated.");
     if (plan == nullptr) return check;
 

@@ -42,13 +42,13 @@ namespace validation {
 PlanValidationCheck longest_run_share(const model::Plan* plan, const model::LongestRunShareConfig& rule) {
     const float fraction = fraction_of_percent(rule.m_threshold_percent);
     const std::string percent = shown_percent(fraction);
-    PlanValidationCheck check =
-        untested(fmt::format("No run exceeds {}% of its block's total run distance (blocks with {}+ runs)", percent,
-                             rule.m_min_runs));
+    PlanValidationCheck check = untested(fmt::format(
+        "No run exceeds {}% of its block's total run distance (blocks with {}+ runs)", percent, rule.m_min_runs));
     plan = testable_plan(check, plan, "The plan has no workouts, so run distribution cannot be validated.");
     if (plan == nullptr) return check;
 
-    OffenderList offenders(fmt::format("Longest run exceeds {}% of block run distance in: ", percent), kShortItemSeparator);
+    OffenderList offenders(fmt::format("Longest run exceeds {}% of block run distance in: ", percent),
+                           kShortItemSeparator);
     for (const auto& [key, runs] : group_run_workouts_by_block(plan->m_workouts)) {
         if (runs.size() < rule.m_min_runs) continue;
         std::uint64_t total = 0;
@@ -81,8 +81,8 @@ PlanValidationCheck short_repeated_run_cap(const model::Plan* plan, const model:
         for (const auto& activity : workout->m_activities)
             if (activity.m_num_reps >= 2 && activity.m_distance < rule.m_max_distance &&
                 activity.m_num_reps > rule.m_max_reps)
-                offenders.add(FMT_COMPILE("Period {} Block {}: {}m x {} reps"), workout->m_period_number, workout->m_block_number,
-                              activity.m_distance, activity.m_num_reps);
+                offenders.add(FMT_COMPILE("Period {} Block {}: {}m x {} reps"), workout->m_period_number,
+                              workout->m_block_number, activity.m_distance, activity.m_num_reps);
     }
     if (offenders.empty()) return passed(std::move(check), "No repeated short runs exceed the rep cap.");
     return std::move(offenders).fail(std::move(check));
@@ -101,8 +101,8 @@ PlanValidationCheck validate_intensity_run_share(const model::Plan* plan, model:
     if (plan == nullptr) return check;
 
     // Warm-up and cool-down distance belongs to the block's total too.
-    OffenderList offenders(
-        fmt::format("{} distance exceeds {}% of block run distance in: ", label.title, percent), kShortItemSeparator);
+    OffenderList offenders(fmt::format("{} distance exceeds {}% of block run distance in: ", label.title, percent),
+                           kShortItemSeparator);
     for (const auto& [key, runs] : group_run_workouts_by_block(plan->m_workouts)) {
         if (runs.size() < min_runs) continue;
         std::uint64_t total = 0;

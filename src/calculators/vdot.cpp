@@ -141,8 +141,9 @@ VdotOutcome vdot_outcome_from_race_result(VdotDistance distance, std::string_vie
 
     std::optional<std::string> warning;
     if (metres < 1500.0f || metres > static_cast<float>(kMarathonMetres))
-        warning = "VDOT is based on races between 1500 m and the marathon; results for other distances are less "
-                  "reliable.";
+        warning =
+            "VDOT is based on races between 1500 m and the marathon; results for other distances are less "
+            "reliable.";
     return result_for(rounded, std::move(warning));
 }
 
@@ -151,9 +152,9 @@ VdotResultTexts vdot_result_texts(const VdotResult& result) {
     texts.vdot = fmt::format("{:.1f}", result.vdot);
     texts.warning = result.warning;
     if (const auto& p = result.paces)
-        texts.paces = std::array<std::string, 5>{
-            format_duration(p->easy_slow) + " - " + format_duration(p->easy_fast), format_duration(p->marathon),
-            format_duration(p->threshold), format_duration(p->interval), format_duration(p->repetition)};
+        texts.paces = std::array<std::string, 5>{format_duration(p->easy_slow) + " - " + format_duration(p->easy_fast),
+                                                 format_duration(p->marathon), format_duration(p->threshold),
+                                                 format_duration(p->interval), format_duration(p->repetition)};
     for (std::size_t i = 0; i < result.race_times.size(); ++i)
         if (result.race_times[i]) texts.race_times[i] = format_duration(*result.race_times[i]);
     return texts;

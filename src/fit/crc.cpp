@@ -37,9 +37,9 @@ std::uint16_t crc16(std::string_view bytes, std::uint16_t crc) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t left = bytes.size();
     for (; left >= kSlices; left -= kSlices, p += kSlices) {
-        crc = static_cast<std::uint16_t>(
-            kTables[7][p[0] ^ (crc & 0xFF)] ^ kTables[6][p[1] ^ (crc >> 8)] ^ kTables[5][p[2]] ^
-            kTables[4][p[3]] ^ kTables[3][p[4]] ^ kTables[2][p[5]] ^ kTables[1][p[6]] ^ kTables[0][p[7]]);
+        crc = static_cast<std::uint16_t>(kTables[7][p[0] ^ (crc & 0xFF)] ^ kTables[6][p[1] ^ (crc >> 8)] ^
+                                         kTables[5][p[2]] ^ kTables[4][p[3]] ^ kTables[3][p[4]] ^ kTables[2][p[5]] ^
+                                         kTables[1][p[6]] ^ kTables[0][p[7]]);
     }
     for (; left > 0; --left, ++p) crc = static_cast<std::uint16_t>((crc >> 8) ^ kTables[0][(crc ^ *p) & 0xFF]);
     return crc;

@@ -18,9 +18,7 @@ bool is_utf8_continuation(char byte) { return (static_cast<unsigned char>(byte) 
 
 std::string encode_u8(std::uint8_t value) { return std::string(1, static_cast<char>(value)); }
 
-std::string encode_u16(std::uint16_t value) {
-    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-}
+std::string encode_u16(std::uint16_t value) { return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; }
 
 std::string encode_u32(std::uint32_t value) {
     return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),

@@ -9,23 +9,23 @@ namespace {
 
 // Indexed by base type number (fit.js, BaseTypeDefinitions).
 constexpr std::array<std::optional<BaseTypeInfo>, 17> kBaseTypes{{
-    BaseTypeInfo{BaseKind::Enum, 1, 0xFF},                      // 0x00 enum
-    BaseTypeInfo{BaseKind::Signed, 1, 0x7F},                    // 0x01 sint8
-    BaseTypeInfo{BaseKind::Unsigned, 1, 0xFF},                  // 0x02 uint8
-    BaseTypeInfo{BaseKind::Signed, 2, 0x7FFF},                  // 0x03 sint16
-    BaseTypeInfo{BaseKind::Unsigned, 2, 0xFFFF},                // 0x04 uint16
-    BaseTypeInfo{BaseKind::Signed, 4, 0x7FFFFFFF},              // 0x05 sint32
-    BaseTypeInfo{BaseKind::Unsigned, 4, 0xFFFFFFFF},            // 0x06 uint32
-    BaseTypeInfo{BaseKind::String, 1, 0x00},                    // 0x07 string
-    BaseTypeInfo{BaseKind::Float, 4, 0xFFFFFFFF},               // 0x08 float32
-    BaseTypeInfo{BaseKind::Float, 8, 0xFFFFFFFFFFFFFFFF},       // 0x09 float64
-    BaseTypeInfo{BaseKind::Unsigned, 1, 0x00},                  // 0x0A uint8z
-    BaseTypeInfo{BaseKind::Unsigned, 2, 0x0000},                // 0x0B uint16z
-    BaseTypeInfo{BaseKind::Unsigned, 4, 0x00000000},            // 0x0C uint32z
-    BaseTypeInfo{BaseKind::Byte, 1, 0xFF},                      // 0x0D byte
-    BaseTypeInfo{BaseKind::Signed, 8, 0x7FFFFFFFFFFFFFFF},      // 0x0E sint64
-    BaseTypeInfo{BaseKind::Unsigned, 8, 0xFFFFFFFFFFFFFFFF},    // 0x0F uint64
-    BaseTypeInfo{BaseKind::Unsigned, 8, 0x0000000000000000},    // 0x10 uint64z
+    BaseTypeInfo{BaseKind::Enum, 1, 0xFF},                    // 0x00 enum
+    BaseTypeInfo{BaseKind::Signed, 1, 0x7F},                  // 0x01 sint8
+    BaseTypeInfo{BaseKind::Unsigned, 1, 0xFF},                // 0x02 uint8
+    BaseTypeInfo{BaseKind::Signed, 2, 0x7FFF},                // 0x03 sint16
+    BaseTypeInfo{BaseKind::Unsigned, 2, 0xFFFF},              // 0x04 uint16
+    BaseTypeInfo{BaseKind::Signed, 4, 0x7FFFFFFF},            // 0x05 sint32
+    BaseTypeInfo{BaseKind::Unsigned, 4, 0xFFFFFFFF},          // 0x06 uint32
+    BaseTypeInfo{BaseKind::String, 1, 0x00},                  // 0x07 string
+    BaseTypeInfo{BaseKind::Float, 4, 0xFFFFFFFF},             // 0x08 float32
+    BaseTypeInfo{BaseKind::Float, 8, 0xFFFFFFFFFFFFFFFF},     // 0x09 float64
+    BaseTypeInfo{BaseKind::Unsigned, 1, 0x00},                // 0x0A uint8z
+    BaseTypeInfo{BaseKind::Unsigned, 2, 0x0000},              // 0x0B uint16z
+    BaseTypeInfo{BaseKind::Unsigned, 4, 0x00000000},          // 0x0C uint32z
+    BaseTypeInfo{BaseKind::Byte, 1, 0xFF},                    // 0x0D byte
+    BaseTypeInfo{BaseKind::Signed, 8, 0x7FFFFFFFFFFFFFFF},    // 0x0E sint64
+    BaseTypeInfo{BaseKind::Unsigned, 8, 0xFFFFFFFFFFFFFFFF},  // 0x0F uint64
+    BaseTypeInfo{BaseKind::Unsigned, 8, 0x0000000000000000},  // 0x10 uint64z
 }};
 
 // Fields in field number order; scale and offset as the profile gives them.
@@ -167,7 +167,8 @@ const ProfileField* find_field(const ProfileMessage& message, std::uint8_t field
 
 std::optional<std::string_view> sport_name(std::uint8_t code) {
     const auto* end = std::end(kSportNames);
-    const auto* found = std::find_if(std::begin(kSportNames), end, [&](const auto& entry) { return entry.first == code; });
+    const auto* found =
+        std::find_if(std::begin(kSportNames), end, [&](const auto& entry) { return entry.first == code; });
     if (found == end) return std::nullopt;
     return found->second;
 }

@@ -67,13 +67,13 @@ inline constexpr std::uint16_t kWorkoutStepMessage = 27;
 inline constexpr std::uint16_t kActivityMessage = 34;
 
 // Values the workout files write.
-inline constexpr std::uint8_t kFileTypeWorkout = 5;              // type `file`
-inline constexpr std::uint16_t kManufacturerDevelopment = 255;   // type `manufacturer`
-inline constexpr std::uint8_t kDurationTime = 0;                 // type `wkt_step_duration`
+inline constexpr std::uint8_t kFileTypeWorkout = 5;             // type `file`
+inline constexpr std::uint16_t kManufacturerDevelopment = 255;  // type `manufacturer`
+inline constexpr std::uint8_t kDurationTime = 0;                // type `wkt_step_duration`
 inline constexpr std::uint8_t kDurationDistance = 1;
 inline constexpr std::uint8_t kDurationOpen = 5;
 inline constexpr std::uint8_t kDurationRepeatUntilStepsComplete = 6;
-inline constexpr std::uint8_t kTargetSpeed = 0;                  // type `wkt_step_target`
+inline constexpr std::uint8_t kTargetSpeed = 0;  // type `wkt_step_target`
 inline constexpr std::uint8_t kTargetOpen = 2;
 inline constexpr std::uint8_t kInvalidEnum = 0xFF;
 inline constexpr std::uint32_t kInvalidU32 = 0xFFFFFFFF;

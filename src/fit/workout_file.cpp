@@ -57,9 +57,7 @@ std::string first_characters(const std::string& text, std::size_t count) {
     return text.substr(0, end);
 }
 
-bool is_name_character(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-}
+bool is_name_character(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
 
 std::string file_name_safe(const std::string& text) {
     std::string safe;
@@ -86,32 +84,32 @@ std::uint8_t duration_type_code(DurationKind kind) {
 void write_step(FitWriter& writer, std::uint16_t index, const NormalStep& step) {
     const bool open = step.duration.kind == DurationKind::Open;
     writer.write_data(kStepLocal, {
-        encode_u16(index),
-        encode_string(step.name, kStepNameSize),
-        encode_u8(duration_type_code(step.duration.kind)),
-        encode_u32(open ? kInvalidU32 : step.duration.value),
-        encode_u8(step.target ? kTargetSpeed : kTargetOpen),
-        encode_u32(0),
-        encode_u32(step.target ? step.target->low : kInvalidU32),
-        encode_u32(step.target ? step.target->high : kInvalidU32),
-        encode_u8(static_cast<std::uint8_t>(step.intensity)),
-        encode_string(step.notes, kStepNotesSize),
-    });
+                                      encode_u16(index),
+                                      encode_string(step.name, kStepNameSize),
+                                      encode_u8(duration_type_code(step.duration.kind)),
+                                      encode_u32(open ? kInvalidU32 : step.duration.value),
+                                      encode_u8(step.target ? kTargetSpeed : kTargetOpen),
+                                      encode_u32(0),
+                                      encode_u32(step.target ? step.target->low : kInvalidU32),
+                                      encode_u32(step.target ? step.target->high : kInvalidU32),
+                                      encode_u8(static_cast<std::uint8_t>(step.intensity)),
+                                      encode_string(step.notes, kStepNotesSize),
+                                  });
 }
 
 void write_step(FitWriter& writer, std::uint16_t index, const RepeatStep& step) {
     writer.write_data(kStepLocal, {
-        encode_u16(index),
-        encode_string({}, kStepNameSize),
-        encode_u8(kDurationRepeatUntilStepsComplete),
-        encode_u32(step.first_step),
-        encode_u8(kInvalidEnum),
-        encode_u32(step.count),
-        encode_u32(kInvalidU32),
-        encode_u32(kInvalidU32),
-        encode_u8(kInvalidEnum),
-        encode_string({}, kStepNotesSize),
-    });
+                                      encode_u16(index),
+                                      encode_string({}, kStepNameSize),
+                                      encode_u8(kDurationRepeatUntilStepsComplete),
+                                      encode_u32(step.first_step),
+                                      encode_u8(kInvalidEnum),
+                                      encode_u32(step.count),
+                                      encode_u32(kInvalidU32),
+                                      encode_u32(kInvalidU32),
+                                      encode_u8(kInvalidEnum),
+                                      encode_string({}, kStepNotesSize),
+                                  });
 }
 
 }  // namespace
@@ -128,8 +126,7 @@ std::string workout_file_base(const model::Workout& workout) {
 }
 
 std::uint32_t fit_timestamp(std::chrono::system_clock::time_point time) {
-    const std::int64_t unix_seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    const std::int64_t unix_seconds = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
     const std::int64_t seconds = unix_seconds - kFitEpochUnixSeconds;
     if (seconds <= 0) return 0;
     return static_cast<std::uint32_t>(std::min<std::int64_t>(seconds, std::numeric_limits<std::uint32_t>::max()));
@@ -159,15 +156,15 @@ std::string encode_workout_file(const model::Workout& workout, const std::vector
                                       encode_u16(step_message_index(steps.size())), encode_string(name, name_size)});
 
     writer.define(kStepLocal, kWorkoutStepMessage,
-                  {{254, 2, BaseType::Uint16},              // message_index
-                   {0, kStepNameSize, BaseType::String},    // wkt_step_name
-                   {1, 1, BaseType::Enum},                  // duration_type
-                   {2, 4, BaseType::Uint32},                // duration_value
-                   {3, 1, BaseType::Enum},                  // target_type
-                   {4, 4, BaseType::Uint32},                // target_value
-                   {5, 4, BaseType::Uint32},                // custom_target_value_low
-                   {6, 4, BaseType::Uint32},                // custom_target_value_high
-                   {7, 1, BaseType::Enum},                  // intensity
+                  {{254, 2, BaseType::Uint16},               // message_index
+                   {0, kStepNameSize, BaseType::String},     // wkt_step_name
+                   {1, 1, BaseType::Enum},                   // duration_type
+                   {2, 4, BaseType::Uint32},                 // duration_value
+                   {3, 1, BaseType::Enum},                   // target_type
+                   {4, 4, BaseType::Uint32},                 // target_value
+                   {5, 4, BaseType::Uint32},                 // custom_target_value_low
+                   {6, 4, BaseType::Uint32},                 // custom_target_value_high
+                   {7, 1, BaseType::Enum},                   // intensity
                    {8, kStepNotesSize, BaseType::String}});  // notes
     for (std::size_t i = 0; i < steps.size(); ++i)
         std::visit([&](const auto& step) { write_step(writer, step_message_index(i), step); }, steps[i]);

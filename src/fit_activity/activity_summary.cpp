@@ -11,7 +11,7 @@ namespace fit_activity {
 namespace {
 
 const fit_activity::Message* first_of_kind(const std::vector<fit_activity::Message>& messages, std::string_view kind,
-                                  std::string_view other_kind = {}) {
+                                           std::string_view other_kind = {}) {
     const auto found = std::find_if(messages.begin(), messages.end(), [&](const fit_activity::Message& message) {
         return message.kind == kind || (!other_kind.empty() && message.kind == other_kind);
     });
@@ -56,7 +56,8 @@ util::Result<FitActivitySummary> parse_activity(std::string_view file_name, std:
     }
     // Files without a session, or with an empty one, still count their laps.
     if (summary.distance == 0)
-        for (const FitLap& lap : summary.laps) summary.distance = calculators::saturating_add(summary.distance, lap.distance);
+        for (const FitLap& lap : summary.laps)
+            summary.distance = calculators::saturating_add(summary.distance, lap.distance);
     if (summary.duration.whole_seconds() == 0)
         for (const FitLap& lap : summary.laps) summary.duration += lap.duration;
     if (!summary.start_time)

@@ -62,7 +62,8 @@ std::string fit_fill_mode_description(const std::vector<model::Activity>& activi
     if (summary.laps.size() == activities.size())
         return fmt::format("{} for {}: each activity is filled from its own lap.", laps, parts);
     return fmt::format("{} for {}: the totals ({:.2f} km, {}) are filled onto the {} activity.", laps, parts,
-                       static_cast<double>(summary.distance) / 1000.0, fit_activity::activity_time_text(summary.duration),
+                       static_cast<double>(summary.distance) / 1000.0,
+                       fit_activity::activity_time_text(summary.duration),
                        model::display_text(totals_target(activities)->m_part));
 }
 

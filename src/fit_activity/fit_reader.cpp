@@ -160,10 +160,11 @@ public:
         while (position < m_end) {
             const std::uint8_t header = m_bytes[position];
             util::Result<std::size_t> next =
-                (header & kCompressedTimestampFlag) ? read_data(position, (header >> kCompressedLocalShift) & kCompressedLocalMask,
-                                                                header & kTimeOffsetMask)
-                : (header & kDefinitionFlag)        ? read_definition(position)
-                                                    : read_data(position, header & kLocalMessageMask, std::nullopt);
+                (header & kCompressedTimestampFlag)
+                    ? read_data(position, (header >> kCompressedLocalShift) & kCompressedLocalMask,
+                                header & kTimeOffsetMask)
+                : (header & kDefinitionFlag) ? read_definition(position)
+                                             : read_data(position, header & kLocalMessageMask, std::nullopt);
             if (!next) return next.error();
             position = *next;
         }
@@ -262,8 +263,9 @@ util::Result<std::size_t> decode_file(std::string_view bytes, std::size_t start,
         const std::uint16_t computed = crc16(bytes.substr(start, kShortHeaderSize));
         // Some writers leave the header CRC 0, which the protocol allows.
         if (stored != 0 && stored != computed)
-            return fail_at(start + kShortHeaderSize,
-                           fmt::format("file header CRC mismatch (stored 0x{:04X}, computed 0x{:04X})", stored, computed));
+            return fail_at(
+                start + kShortHeaderSize,
+                fmt::format("file header CRC mismatch (stored 0x{:04X}, computed 0x{:04X})", stored, computed));
     }
     const std::uint64_t data_size = load(p + 4, 4, false);
     if (available - header_size < data_size + kCrcSize)
@@ -274,7 +276,8 @@ util::Result<std::size_t> decode_file(std::string_view bytes, std::size_t start,
     const auto stored = static_cast<std::uint16_t>(load(p + header_size + data_size, 2, false));
     const std::uint16_t computed = crc16(bytes.substr(start, header_size + data_size));
     if (stored != computed)
-        return fail_at(records_end, fmt::format("file CRC mismatch (stored 0x{:04X}, computed 0x{:04X})", stored, computed));
+        return fail_at(records_end,
+                       fmt::format("file CRC mismatch (stored 0x{:04X}, computed 0x{:04X})", stored, computed));
 
     RecordReader reader(bytes, records_end, out);
     if (util::Status status = reader.read(start + header_size); !status) return status.error();

@@ -67,8 +67,7 @@ util::Result<std::string> download_activity(HttpClient& client, const Api& api, 
     request.url = fmt::format("{}{}/{}", api.base, kDownloadPath, activity_id);
     request.headers = {{"Authorization", bearer(token)},
                        {"Accept", "application/zip, application/x-zip-compressed, application/octet-stream"}};
-    const auto body =
-        send_with_retry(client, fmt::format("Downloading activity {}", activity_id), request, api.sleep);
+    const auto body = send_with_retry(client, fmt::format("Downloading activity {}", activity_id), request, api.sleep);
     if (!body) return body.error();
     return extract_fit_file(*body);
 }

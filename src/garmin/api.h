@@ -27,8 +27,7 @@ inline constexpr std::uint64_t kMaxListPages = 200;
 util::Result<std::string> request_access_token(HttpClient& client, const Api& api, const std::string& api_key);
 
 // Every listed activity in the service's order, page by page, up to 200 pages.
-util::Result<std::vector<GarminActivity>> list_activities(HttpClient& client, const Api& api,
-                                                          const std::string& token);
+util::Result<std::vector<GarminActivity>> list_activities(HttpClient& client, const Api& api, const std::string& token);
 
 // The FIT file of one activity, taken out of its archive when it comes zipped.
 util::Result<std::string> download_activity(HttpClient& client, const Api& api, const std::string& token,

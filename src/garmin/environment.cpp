@@ -63,9 +63,7 @@ util::Result<std::string> resolve_api_key(const Environment& environment, const 
     return missing_key();
 }
 
-util::Result<std::string> resolve_api_key() {
-    return resolve_api_key(process_environment(), std::string(kDotEnvFile));
-}
+util::Result<std::string> resolve_api_key() { return resolve_api_key(process_environment(), std::string(kDotEnvFile)); }
 
 util::Result<Connection> connection_from(const Environment& environment) {
     Connection connection{std::string(kDefaultApiBase), std::nullopt};

@@ -116,8 +116,8 @@ bool take_over_identity(int fd, const struct stat& old) {
 // Writes the bytes to a new file beside `path` and renames it over `path`.
 // Gives nothing back when the file must be written in place instead: its
 // folder refuses new files, or a new file cannot keep its owner or group.
-std::optional<util::Status> replace_by_rename(const std::string& path, const std::string& bytes,
-                                              const struct stat* old, Flush flush) {
+std::optional<util::Status> replace_by_rename(const std::string& path, const std::string& bytes, const struct stat* old,
+                                              Flush flush) {
     std::string temporary;
     FileDescriptor fd(create_temporary(path, old ? 0600 : 0666, temporary));
     if (!fd.valid()) {
@@ -215,8 +215,7 @@ constexpr const char* kDamaged =
 // that it stays the same file for every name it has. The old content is
 // kept in memory too: any failure puts it back, and the error says whether
 // the file on disk is unchanged.
-util::Status write_in_place(FileDescriptor& fd, const std::string& bytes, const struct stat& old,
-                            bool readable) {
+util::Status write_in_place(FileDescriptor& fd, const std::string& bytes, const struct stat& old, bool readable) {
     if (!S_ISREG(old.st_mode)) {
         // Pipes and devices take the bytes as they come and no flush.
         if (auto written = write_all(fd.get(), bytes); !written) return written;

@@ -51,10 +51,14 @@ util::Result<std::string> read_regular_file(const std::string& path, std::size_t
     if (fd < 0) return system_error(errno);
     struct stat info {};
     int refused = 0;
-    if (::fstat(fd, &info) != 0) refused = errno;
-    else if (S_ISDIR(info.st_mode)) refused = EISDIR;
-    else if (!S_ISREG(info.st_mode)) refused = EINVAL;
-    else if (static_cast<std::uint64_t>(info.st_size) > max_bytes) refused = EFBIG;
+    if (::fstat(fd, &info) != 0)
+        refused = errno;
+    else if (S_ISDIR(info.st_mode))
+        refused = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        refused = EINVAL;
+    else if (static_cast<std::uint64_t>(info.st_size) > max_bytes)
+        refused = EFBIG;
     if (refused != 0) {
         ::close(fd);
         return system_error(refused);

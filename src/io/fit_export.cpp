@@ -39,7 +39,8 @@ util::Result<std::size_t> export_plan_to_fit(const std::string& folder, const mo
         if (steps.empty()) continue;
         const auto serial_number = static_cast<std::uint32_t>(file_count + 1);
         const std::string bytes = fit::encode_workout_file(workout, steps, serial_number, time_created);
-        const std::string path = (std::filesystem::path(folder) / unused_file_name(fit::workout_file_base(workout), used_names)).string();
+        const std::string path =
+            (std::filesystem::path(folder) / unused_file_name(fit::workout_file_base(workout), used_names)).string();
         // The files can be made again from the plan: one flush of the
         // folder at the end spares a flush per file, which took seconds.
         if (auto written = write_file_atomically(path, bytes, Flush::Deferred); !written) return written.error();

@@ -185,7 +185,8 @@ void write_card(Page& page, const model::Workout& workout) {
         page.line("            <p class=\"empty\">No activities.</p>");
     } else {
         page.line("            <ul class=\"activities\">");
-        for (const model::Activity* activity : model::activities_in_part_order(workout)) write_activity(page, *activity);
+        for (const model::Activity* activity : model::activities_in_part_order(workout))
+            write_activity(page, *activity);
         page.line("            </ul>");
     }
     page.line("          </article>");

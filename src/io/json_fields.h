@@ -65,7 +65,9 @@ template <class T>
 struct Fields;
 
 template <class T>
-concept Record = requires { Fields<T>::table; };
+concept Record = requires {
+    Fields<T>::table;
+};
 
 // One key a record accepts, with the field it fills: its index in the table.
 struct Key {

@@ -9,30 +9,21 @@ namespace {
 
 std::string describe(simdjson::error_code code) {
     switch (code) {
-        case simdjson::EMPTY:
-            return "EOF while parsing a value";
-        case simdjson::UTF8_ERROR:
-            return "invalid UTF-8 in the text";
-        case simdjson::DEPTH_ERROR:
-            return "recursion limit exceeded";
+        case simdjson::EMPTY: return "EOF while parsing a value";
+        case simdjson::UTF8_ERROR: return "invalid UTF-8 in the text";
+        case simdjson::DEPTH_ERROR: return "recursion limit exceeded";
         case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
-        case simdjson::TAPE_ERROR:
-            return "EOF while parsing or malformed structure";
+        case simdjson::TAPE_ERROR: return "EOF while parsing or malformed structure";
         case simdjson::NUMBER_ERROR:
-        case simdjson::NUMBER_OUT_OF_RANGE:
-            return "invalid number";
+        case simdjson::NUMBER_OUT_OF_RANGE: return "invalid number";
         case simdjson::STRING_ERROR:
         case simdjson::UNCLOSED_STRING:
-        case simdjson::UNESCAPED_CHARS:
-            return "invalid string";
+        case simdjson::UNESCAPED_CHARS: return "invalid string";
         case simdjson::T_ATOM_ERROR:
         case simdjson::F_ATOM_ERROR:
-        case simdjson::N_ATOM_ERROR:
-            return "expected value";
-        case simdjson::CAPACITY:
-            return "document too large";
-        default:
-            return simdjson::error_message(code);
+        case simdjson::N_ATOM_ERROR: return "expected value";
+        case simdjson::CAPACITY: return "document too large";
+        default: return simdjson::error_message(code);
     }
 }
 
@@ -131,7 +122,9 @@ util::Error Cursor::error_before_start(simdjson::error_code code) const {
     return error_at_offset(m_input, last == std::string_view::npos ? 0 : last + 1, describe(code));
 }
 
-util::Error Cursor::invalid_type(std::string_view expected) const { return error("invalid type: " + std::string(expected)); }
+util::Error Cursor::invalid_type(std::string_view expected) const {
+    return error("invalid type: " + std::string(expected));
+}
 
 bool Cursor::is_null(Value& value) {
     bool null = false;

@@ -165,7 +165,8 @@ util::Result<T> parse_document(std::string_view bytes, ReadRoot&& read_root = {}
         T out{};
         if (auto status = read_root(cursor, root, out); !status) return status.error();
         const char* rest = nullptr;
-        if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) return cursor.error("trailing characters");
+        if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS)
+            return cursor.error("trailing characters");
         return out;
     };
     auto result = read();

@@ -33,11 +33,8 @@ void write_value(Writer& out, const std::vector<T>& elements) {
 template <Record R>
 void write_value(Writer& out, const R& record) {
     out.begin_object();
-    std::apply(
-        [&](const auto&... field) {
-            ((out.key(field.key), write_value(out, record.*field.member)), ...);
-        },
-        Fields<R>::table);
+    std::apply([&](const auto&... field) { ((out.key(field.key), write_value(out, record.*field.member)), ...); },
+               Fields<R>::table);
     out.end_object();
 }
 

@@ -47,10 +47,9 @@ namespace io::json {
 using util::Status;
 
 // Propagates a failed Status out of the calling function.
-#define PW_TRY(expression)                      \
-    do {                                        \
-        if (auto pw_status_ = (expression); !pw_status_) \
-            return pw_status_.error();          \
+#define PW_TRY(expression)                                                          \
+    do {                                                                            \
+        if (auto pw_status_ = (expression); !pw_status_) return pw_status_.error(); \
     } while (false)
 
 // Whether two keys are the same text. Keys are a few bytes long: comparing
@@ -209,8 +208,7 @@ template <class E, class C>
 }
 
 template <class C, class E>
-    requires std::is_enum_v<E>
-Status read(C& cursor, typename C::Value value, E& out) {
+requires std::is_enum_v<E> Status read(C& cursor, typename C::Value value, E& out) {
     std::string_view text;
     PW_TRY(read_text(cursor, value, text));
     if (const auto parsed = model::parse_json_spelling<E>(text)) {
@@ -274,10 +272,11 @@ Status read_slot(C& cursor, typename C::Value value, R& out, std::size_t slot) {
         if constexpr (I < size) return read_member(cursor, value, out, std::get<I>(FieldKeys<R>::table)); \
         break;
     switch (slot) {
-        PW_READ_SLOT(0) PW_READ_SLOT(1) PW_READ_SLOT(2) PW_READ_SLOT(3)
-        PW_READ_SLOT(4) PW_READ_SLOT(5) PW_READ_SLOT(6) PW_READ_SLOT(7)
-        PW_READ_SLOT(8) PW_READ_SLOT(9) PW_READ_SLOT(10) PW_READ_SLOT(11)
-        PW_READ_SLOT(12) PW_READ_SLOT(13) PW_READ_SLOT(14) PW_READ_SLOT(15)
+        PW_READ_SLOT(0)
+        PW_READ_SLOT(1)
+        PW_READ_SLOT(2) PW_READ_SLOT(3) PW_READ_SLOT(4) PW_READ_SLOT(5) PW_READ_SLOT(6) PW_READ_SLOT(7) PW_READ_SLOT(8)
+            PW_READ_SLOT(9) PW_READ_SLOT(10) PW_READ_SLOT(11) PW_READ_SLOT(12) PW_READ_SLOT(13) PW_READ_SLOT(14)
+                PW_READ_SLOT(15)
     }
 #undef PW_READ_SLOT
     // Slots come from the record's own keys.

@@ -45,10 +45,8 @@ public:
     void value(const util::Duration& duration);
     void value(const util::Date& date) { value(std::string_view(util::format_iso_date(date))); }
     template <class E>
-        requires std::is_enum_v<E>
-    void value(E spelled) {
-        value(model::to_json_spelling(spelled));
-    }
+    requires std::is_enum_v<E>
+    void value(E spelled) { value(model::to_json_spelling(spelled)); }
     template <class T>
     void value(const std::optional<T>& maybe) {
         if (maybe)

@@ -36,15 +36,13 @@ struct Fields<model::BlockVolumeIncrementConfig> {
 
 template <class T>
 concept RunShareRule = std::is_same_v<T, model::LongestRunShareConfig> ||
-                       std::is_same_v<T, model::ThresholdRunShareConfig> ||
-                       std::is_same_v<T, model::MaxIntensityRunShareConfig>;
+    std::is_same_v<T, model::ThresholdRunShareConfig> || std::is_same_v<T, model::MaxIntensityRunShareConfig>;
 
 // The three "share of runs" rules are records of their own with the same fields.
 template <RunShareRule R>
 struct Fields<R> {
-    static constexpr auto table =
-        rule_fields<R>(required("m_min_runs", &R::m_min_runs),
-                       required("m_threshold_percent", &R::m_threshold_percent));
+    static constexpr auto table = rule_fields<R>(required("m_min_runs", &R::m_min_runs),
+                                                 required("m_threshold_percent", &R::m_threshold_percent));
 };
 
 template <>

@@ -116,12 +116,11 @@ Date previous_month_start(Date date) {
     return first - std::chrono::months{1};
 }
 
-unsigned weekday_from_monday(Date date) {
-    return std::chrono::weekday{std::chrono::sys_days{date}}.iso_encoding() - 1;
-}
+unsigned weekday_from_monday(Date date) { return std::chrono::weekday{std::chrono::sys_days{date}}.iso_encoding() - 1; }
 
 unsigned days_in_month(Date date) {
-    return static_cast<unsigned>(std::chrono::year_month_day_last{date.year(), std::chrono::month_day_last{date.month()}}.day());
+    return static_cast<unsigned>(
+        std::chrono::year_month_day_last{date.year(), std::chrono::month_day_last{date.month()}}.day());
 }
 
 std::string format_iso_date(Date date) { return iso_date_text(date).str(); }

@@ -35,7 +35,9 @@ std::optional<Duration> Duration::from_parts(std::int64_t seconds, std::int64_t 
     return Duration(seconds, static_cast<std::int32_t>(nanos));
 }
 
-Duration Duration::from_seconds(std::int64_t seconds) { return from_total_nanos(static_cast<__int128>(seconds) * kNanosPerSecond); }
+Duration Duration::from_seconds(std::int64_t seconds) {
+    return from_total_nanos(static_cast<__int128>(seconds) * kNanosPerSecond);
+}
 
 Duration Duration::from_minutes(std::int64_t minutes) {
     return from_total_nanos(static_cast<__int128>(minutes) * 60 * kNanosPerSecond);
@@ -52,9 +54,7 @@ Duration Duration::from_seconds_f64(double seconds) {
 Duration Duration::max() { return from_total_nanos(kMaxTotalNanos); }
 Duration Duration::min() { return from_total_nanos(kMinTotalNanos); }
 
-std::int64_t Duration::whole_seconds() const {
-    return (m_seconds < 0 && m_nanos > 0) ? m_seconds + 1 : m_seconds;
-}
+std::int64_t Duration::whole_seconds() const { return (m_seconds < 0 && m_nanos > 0) ? m_seconds + 1 : m_seconds; }
 
 double Duration::as_seconds_f64() const { return static_cast<double>(m_seconds) + static_cast<double>(m_nanos) / 1e9; }
 

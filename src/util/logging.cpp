@@ -14,10 +14,10 @@ namespace {
 
 // First target segments of the Qt stack and the libraries beneath it.
 constexpr std::array<std::string_view, 30> kSuppressedSegments{
-    "qt",        "qt6",         "qtcore",     "qtgui",      "qtwidgets", "qtsvg",       "qtdbus",     "qtnetwork",
-    "qpa",       "qt.qpa",      "xcb",        "xkbcommon",  "wayland",   "wayland_client", "libdecor", "mesa",
-    "egl",       "glx",         "vulkan",     "opengl",     "harfbuzz",  "freetype",    "fontconfig", "glib",
-    "gio",       "dbus",        "libdbus",    "at_spi",     "accessibility", "portal"};
+    "qt",  "qt6",    "qtcore",  "qtgui",     "qtwidgets",     "qtsvg",          "qtdbus",     "qtnetwork",
+    "qpa", "qt.qpa", "xcb",     "xkbcommon", "wayland",       "wayland_client", "libdecor",   "mesa",
+    "egl", "glx",    "vulkan",  "opengl",    "harfbuzz",      "freetype",       "fontconfig", "glib",
+    "gio", "dbus",   "libdbus", "at_spi",    "accessibility", "portal"};
 
 // Routes info records to one sink and every other level to the other.
 class SplitSink final : public spdlog::sinks::base_sink<std::mutex> {

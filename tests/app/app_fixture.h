@@ -61,12 +61,16 @@ inline model::Plan small_plan(const std::string& name = "Spring") {
 // Runs the task's background jobs here and now, as the toolkit's pool would,
 // and hands their results to the app.
 inline void run_jobs(app::App& app, const app::Task& task) {
-    for (const auto* run : task.all<app::effect::RunJob>()) app.update(run->job(app::JobContext{{}, [&app](app::Message m) { app.update(m); }}));
+    for (const auto* run : task.all<app::effect::RunJob>())
+        app.update(run->job(app::JobContext{{}, [&app](app::Message m) { app.update(m); }}));
 }
 
 // An app as after start-up, with its main window open (id 1).
 inline app::App started_app(app::Platform platform) {
-    app::App app = app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}}, std::move(platform)).app;
+    app::App app =
+        app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}},
+                       std::move(platform))
+            .app;
     app.update(msg::WindowOpened{app::WindowKind::Main, *app.windows.main});
     return app;
 }

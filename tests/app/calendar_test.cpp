@@ -19,8 +19,8 @@ model::Workout dated(util::Date date, std::uint32_t block, model::SessionSlot sl
 }
 
 model::Competition competition(const std::string& name, util::Date date) {
-    return model::Competition{.m_name = name, .m_date = date, .m_importance = model::CompetitionImportance::High,
-                              .m_disciplines = {}};
+    return model::Competition{
+        .m_name = name, .m_date = date, .m_importance = model::CompetitionImportance::High, .m_disciplines = {}};
 }
 
 TEST(CalendarEntries, textsNameTheWorkoutItsSlotKindAndDateBlock) {
@@ -67,10 +67,11 @@ TEST(CalendarEntries, oneDaySortsCompetitionsThenSlotsThenTitles) {
 
     std::vector<std::string> order;
     for (const auto& entry : app::calendar_entries(plan, 7))
-        order.push_back(entry.title + (entry.is_competition ? "" : " " + std::string(model::display_text(entry.session_slot))));
+        order.push_back(entry.title +
+                        (entry.is_competition ? "" : " " + std::string(model::display_text(entry.session_slot))));
     const std::vector<std::string> expected{
-        "Workout: Run / Easy Any",  "Competition: Aarau",    "Competition: Zurich",     "Workout: Run / Easy AM",
-        "Workout: Run / Easy PM",   "Workout: Run / Easy Any", "Workout: Swim / Easy Any",
+        "Workout: Run / Easy Any", "Competition: Aarau",      "Competition: Zurich",      "Workout: Run / Easy AM",
+        "Workout: Run / Easy PM",  "Workout: Run / Easy Any", "Workout: Swim / Easy Any",
     };
     EXPECT_EQ(order, expected);
 }

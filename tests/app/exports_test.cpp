@@ -39,8 +39,8 @@ struct ExportsTest : ::testing::Test {
 };
 
 TEST_F(ExportsTest, NothingHappensWithoutAPlanOrWhenTheDialogIsCancelled) {
-    for (const app::Message& message :
-         {app::Message{msg::ExportGarminWorkouts{}}, app::Message{msg::ExportHtml{}}, app::Message{msg::ExportCalendar{}}})
+    for (const app::Message& message : {app::Message{msg::ExportGarminWorkouts{}}, app::Message{msg::ExportHtml{}},
+                                        app::Message{msg::ExportCalendar{}}})
         app.update(message);
     EXPECT_TRUE(folder_titles.empty());
     EXPECT_TRUE(fake.suggested_names.empty());

@@ -10,8 +10,10 @@ TEST(FilterMessages, EditTheFilterAndResetRestoresEverything) {
     FakePlatform fake;
     app::App app = started_app(fake.make());
     app.set_loaded_plan(small_plan(), std::nullopt);
-    for (const auto type : model::all_values<model::WorkoutType>()) app.update(msg::FilterWorkoutTypeToggled{type, false});
-    for (const auto part : model::all_values<model::ActivityPart>()) app.update(msg::FilterActivityPartToggled{part, false});
+    for (const auto type : model::all_values<model::WorkoutType>())
+        app.update(msg::FilterWorkoutTypeToggled{type, false});
+    for (const auto part : model::all_values<model::ActivityPart>())
+        app.update(msg::FilterActivityPartToggled{part, false});
     app.update(msg::FilterWorkoutTypeToggled{model::WorkoutType::Swim, true});
     app.update(msg::FilterPeriodChanged{calculators::NumberFilter::only(3)});
     app.update(msg::FilterBlockChanged{calculators::NumberFilter::only(2)});

@@ -93,8 +93,8 @@ TEST_F(GarminDownloadTest, TheJobSyncsIntoTheCacheFolderAndReportsProgress) {
     WorkingFolder working;
     auto script = support::FakeGarminServer::default_script();
     script.list = [](const support::Received&, std::uint64_t) {
-        return support::Reply{200, support::activity_list_json({{7}, {8, "cycling"}, {9}}), {},
-                              support::Reply::Body::Whole, 0};
+        return support::Reply{
+            200, support::activity_list_json({{7}, {8, "cycling"}, {9}}), {}, support::Reply::Body::Whole, 0};
     };
     script.download = [](const support::Received&, std::uint64_t id) {
         return support::Reply{200, support::fake_fit_file(std::to_string(id)), {}, support::Reply::Body::Whole, 0};

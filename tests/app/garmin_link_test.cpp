@@ -52,9 +52,7 @@ struct GarminLinkTest : ::testing::Test {
         app.set_loaded_plan(plan, std::nullopt);
     }
     const model::Workout& workout(std::size_t index) const { return *app.plan.current->m_workouts.at(index); }
-    std::string workout_label(std::size_t index) const {
-        return app::workout_selection_label(index, workout(index));
-    }
+    std::string workout_label(std::size_t index) const { return app::workout_selection_label(index, workout(index)); }
     std::string activity_label(std::size_t index) const {
         return fit_activity::fit_selection_label(index, app.import_garmin.link.cached_activities.at(index));
     }

@@ -13,8 +13,9 @@ namespace {
 TEST(Boot, opensMainWindowAndQueriesThemeWithDefaultsWhenFilesAreMissing) {
     support::TempDir dir;
     FakePlatform fake;
-    auto booted = app::App::boot(app::Args{.plan = dir.file("missing.json"), .user = {}, .settings = dir.file("settings.json"), .model = {}},
-                                 fake.make());
+    auto booted = app::App::boot(
+        app::Args{.plan = dir.file("missing.json"), .user = {}, .settings = dir.file("settings.json"), .model = {}},
+        fake.make());
     const auto opened = booted.task.all<app::effect::OpenWindow>();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]->kind, app::WindowKind::Main);
@@ -38,7 +39,8 @@ TEST(Boot, loadsSettingsAndPlanAsSaved) {
 
     FakePlatform fake;
     auto booted = app::App::boot(
-        app::Args{.plan = dir.file("plan.json"), .user = {}, .settings = dir.file("other.json"), .model = "m.json"}, fake.make());
+        app::Args{.plan = dir.file("plan.json"), .user = {}, .settings = dir.file("other.json"), .model = "m.json"},
+        fake.make());
     const app::App& app = booted.app;
     ASSERT_TRUE(app.plan.current);
     EXPECT_EQ(app.plan.current->m_name, "Spring");

@@ -36,9 +36,9 @@ TEST_F(PlanTableEdits, heartRateTextIsTrimmedClearedOrRefused) {
         std::optional<std::uint32_t> stored;
     };
     const Case cases[] = {
-        {" 152 ", 152u},       {"", std::nullopt},        {"145", 145u},  {"abc", 145u},
-        {"14 5", 145u},        {"-1", 145u},              {"4294967296", 145u},
-        {"4294967295", 4294967295u}, {"   ", std::nullopt},
+        {" 152 ", 152u},       {"", std::nullopt}, {"145", 145u},        {"abc", 145u},
+        {"14 5", 145u},        {"-1", 145u},       {"4294967296", 145u}, {"4294967295", 4294967295u},
+        {"   ", std::nullopt},
     };
     for (const Case& c : cases) {
         app.update(msg::WorkoutAvgHeartRateChanged{1, c.text});
@@ -51,8 +51,14 @@ TEST_F(PlanTableEdits, distanceTextMustBeAWholeUnsignedNumber) {
         std::string text;
         std::uint64_t stored;
     };
-    const Case cases[] = {{"1200", 1200}, {"12a", 1200}, {"", 1200}, {"-5", 1200}, {" 7", 1200}, {"0", 0},
-                          {"18446744073709551615", 18446744073709551615u}, {"18446744073709551616", 18446744073709551615u}};
+    const Case cases[] = {{"1200", 1200},
+                          {"12a", 1200},
+                          {"", 1200},
+                          {"-5", 1200},
+                          {" 7", 1200},
+                          {"0", 0},
+                          {"18446744073709551615", 18446744073709551615u},
+                          {"18446744073709551616", 18446744073709551615u}};
     for (const Case& c : cases) {
         app.update(msg::ActivityDistanceCoveredChanged{1, 0, c.text});
         EXPECT_EQ(activity().m_distance_covered, c.stored) << '"' << c.text << '"';

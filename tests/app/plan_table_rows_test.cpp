@@ -65,9 +65,10 @@ TEST_F(PlanTableRows, emptyPlanOrFilteredOutGivesTheNoWorkoutsRow) {
 
 TEST_F(PlanTableRows, groupsByPeriodAndBlockWithActivitiesSortedByPart) {
     plan.m_workouts.emplace_back(workout(2, 1));
-    plan.m_workouts.emplace_back(workout(
-        1, 2, {activity(model::ActivityPart::Cooldown), activity(model::ActivityPart::Warmup),
-               activity(model::ActivityPart::Main), activity(model::ActivityPart::Main)}));
+    plan.m_workouts.emplace_back(
+        workout(1, 2,
+                {activity(model::ActivityPart::Cooldown), activity(model::ActivityPart::Warmup),
+                 activity(model::ActivityPart::Main), activity(model::ActivityPart::Main)}));
     plan.m_workouts.emplace_back(workout(1, 1));
     EXPECT_EQ(outline(), (std::vector<std::string>{"P1", "B1.1", "W2", "B1.2", "W1", "A1.1", "A1.2", "A1.3", "A1.0",
                                                    "P2", "B2.1", "W0"}));
@@ -164,7 +165,11 @@ TEST(PlanTableSource, noticesEveryChangeTheRowsDependOnAndNothingElse) {
         {"a block status", [](TableState& t) { t.plan.set_block_status(1, 2, model::BlockStatus::Taper); }, true},
         {"the filter", [](TableState& t) { t.filter.period = calculators::NumberFilter::only(1); }, true},
         {"a collapsed period", [](TableState& t) { t.collapsed_periods.insert(1); }, true},
-        {"a collapsed block", [](TableState& t) { t.collapsed_blocks.insert({1, 1}); }, true},
+        {"a collapsed block",
+         [](TableState& t) {
+             t.collapsed_blocks.insert({1, 1});
+         },
+         true},
         {"a date pop-up", [](TableState& t) { t.open_pickers[0] = true; }, true},
         {"the days in a block", [](TableState& t) { t.days_in_block = 14; }, true},
     };

@@ -21,9 +21,8 @@ TEST(RaceTimeCalculator, reportsABrokenModelButNotAMissingOne) {
     support::write_text(broken, R"({"factors":{}})");
     calculator.recompute(broken);
     ASSERT_TRUE(calculator.model_error);
-    EXPECT_EQ(calculator.model_error->rfind("Failed to load run pace model from " + broken +
-                                                ": missing field `run_pace_estimate_factors`",
-                                            0),
+    EXPECT_EQ(calculator.model_error->rfind(
+                  "Failed to load run pace model from " + broken + ": missing field `run_pace_estimate_factors`", 0),
               0u)
         << *calculator.model_error;
     EXPECT_EQ(calculator.estimates.times[4], "20:00");  // the default model still answers

@@ -134,10 +134,9 @@ TEST_F(SettingsDialog, theTableAndTheReportFollowASavedChangeAtOnce) {
     plan.m_workouts.emplace_back(second);
     app.set_loaded_plan(plan, "plan.json");
     const auto second_block_start = [&] {
-        const auto rows = app::build_plan_table_rows({*app.plan.current, app.filter.plan_filter,
-                                                      app.plan_table.collapsed_periods,
-                                                      app.plan_table.collapsed_blocks,
-                                                      app.plan_table.open_date_pickers, app.settings.active.days_in_block});
+        const auto rows = app::build_plan_table_rows(
+            {*app.plan.current, app.filter.plan_filter, app.plan_table.collapsed_periods,
+             app.plan_table.collapsed_blocks, app.plan_table.open_date_pickers, app.settings.active.days_in_block});
         for (const auto& row : rows)
             if (row.kind == app::TableRowKind::Block && row.block == 2) return row.block_start;
         return util::Date{};
@@ -145,19 +144,18 @@ TEST_F(SettingsDialog, theTableAndTheReportFollowASavedChangeAtOnce) {
     EXPECT_EQ(second_block_start(), util::make_date(2025, 1, 13));
 
     app.update(msg::SettingsDaysInBlockChanged{"10"});
-    for (const app::Message& off :
-         {app::Message(msg::SettingsBlockCountPerPeriodChanged{{false, 4, 12}}),
-          app::Message(msg::SettingsBlockVolumeIncrementChanged{{false, 10}}),
-          app::Message(msg::SettingsLongestRunShareChanged{{false, 4, 35}}),
-          app::Message(msg::SettingsShortRepeatedRunCapChanged{{false, 500, 10}}),
-          app::Message(msg::SettingsThresholdRunShareChanged{{false, 2, 25}}),
-          app::Message(msg::SettingsMaxIntensityRunShareChanged{{false, 2, 10}}),
-          app::Message(msg::SettingsDeloadBlockPerPeriodToggled{false}),
-          app::Message(msg::SettingsTaperBeforeCompetitionToggled{false}),
-          app::Message(msg::SettingsTaperAfterCompetitionToggled{false}),
-          app::Message(msg::SettingsWorkoutDateWithinBlockToggled{false}),
-          app::Message(msg::SettingsPlannedActivityTimeConsistencyToggled{false}),
-          app::Message(msg::SettingsCompletedActivityTimeConsistencyToggled{false})})
+    for (const app::Message& off : {app::Message(msg::SettingsBlockCountPerPeriodChanged{{false, 4, 12}}),
+                                    app::Message(msg::SettingsBlockVolumeIncrementChanged{{false, 10}}),
+                                    app::Message(msg::SettingsLongestRunShareChanged{{false, 4, 35}}),
+                                    app::Message(msg::SettingsShortRepeatedRunCapChanged{{false, 500, 10}}),
+                                    app::Message(msg::SettingsThresholdRunShareChanged{{false, 2, 25}}),
+                                    app::Message(msg::SettingsMaxIntensityRunShareChanged{{false, 2, 10}}),
+                                    app::Message(msg::SettingsDeloadBlockPerPeriodToggled{false}),
+                                    app::Message(msg::SettingsTaperBeforeCompetitionToggled{false}),
+                                    app::Message(msg::SettingsTaperAfterCompetitionToggled{false}),
+                                    app::Message(msg::SettingsWorkoutDateWithinBlockToggled{false}),
+                                    app::Message(msg::SettingsPlannedActivityTimeConsistencyToggled{false}),
+                                    app::Message(msg::SettingsCompletedActivityTimeConsistencyToggled{false})})
         app.update(off);
     // Drafts change nothing until saved.
     EXPECT_EQ(calculators::build_plan_validation_checks(&*app.plan.current, app.settings.active).size(), 12u);

@@ -51,10 +51,20 @@ TEST(WorkoutSelection, indexIsTheNumberBeforeTheColonMinusOne) {
         std::optional<std::size_t> index;
     };
     const Case cases[] = {
-        {"12: Run / Easy / No date", 11u}, {"1", 0u},          {"  +7 : x", 6u},       {"3:4: y", 2u},
-        {"0: Run / Easy / No date", {}},   {"Run / Easy", {}}, {"", {}},               {"+", {}},
-        {":", {}},                         {"-1: x", {}},      {"1 2: x", {}},         {"+ 5: x", {}},
-        {"4a: x", {}},                     {"99999999999999999999999: x", {}},
+        {"12: Run / Easy / No date", 11u},
+        {"1", 0u},
+        {"  +7 : x", 6u},
+        {"3:4: y", 2u},
+        {"0: Run / Easy / No date", {}},
+        {"Run / Easy", {}},
+        {"", {}},
+        {"+", {}},
+        {":", {}},
+        {"-1: x", {}},
+        {"1 2: x", {}},
+        {"+ 5: x", {}},
+        {"4a: x", {}},
+        {"99999999999999999999999: x", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(app::parse_workout_selection_index(c.label), c.index) << c.label;
 }

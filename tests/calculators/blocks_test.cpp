@@ -28,7 +28,8 @@ TEST(blocks, a_plan_without_workouts_has_no_structure) {
 }
 
 TEST(compute_block_start_dates, dates_blocks_by_position_not_by_number) {
-    const model::Plan plan = fixtures::plan({workout(2, 1), workout(1, 1), workout(1, 3), workout(1, 1), workout(1, 5)});
+    const model::Plan plan =
+        fixtures::plan({workout(2, 1), workout(1, 1), workout(1, 3), workout(1, 1), workout(1, 5)});
     const BlockStartDates expected{
         {{1, 1}, day(2025, 1, 6)},
         {{1, 3}, day(2025, 1, 13)},
@@ -49,7 +50,8 @@ TEST(compute_block_start_dates, keys_compare_as_unsigned_numbers) {
 }
 
 TEST(compute_block_start_dates, zero_days_per_block_counts_as_one_day) {
-    const model::Plan plan = fixtures::plan({workout(1, 1), workout(1, 2), workout(1, 3)}, day(2025, 1, 6), day(2025, 1, 31));
+    const model::Plan plan =
+        fixtures::plan({workout(1, 1), workout(1, 2), workout(1, 3)}, day(2025, 1, 6), day(2025, 1, 31));
     const auto dates = compute_block_start_dates(plan, 0);
     EXPECT_EQ(dates.at({1, 2}), day(2025, 1, 7));
     EXPECT_EQ(dates.at({1, 3}), day(2025, 1, 8));
@@ -58,7 +60,8 @@ TEST(compute_block_start_dates, zero_days_per_block_counts_as_one_day) {
 
 TEST(compute_block_start_dates, stays_inside_the_calendar) {
     const util::Date last_day = util::max_date();
-    const model::Plan late = fixtures::plan({workout(1, 1), workout(1, 2), workout(1, 3)}, day(32767, 12, 25), last_day);
+    const model::Plan late =
+        fixtures::plan({workout(1, 1), workout(1, 2), workout(1, 3)}, day(32767, 12, 25), last_day);
     const auto dates = compute_block_start_dates(late, 7);
     EXPECT_EQ(dates.at({1, 1}), day(32767, 12, 25));
     EXPECT_EQ(dates.at({1, 2}), last_day);
@@ -91,7 +94,8 @@ TEST(block_span, runs_to_the_next_block_and_the_last_to_the_plan_end) {
 
 TEST(block_status, takes_the_first_record_of_a_block) {
     model::Plan plan = fixtures::plan({workout(1, 1)});
-    plan.m_block_metadata = {{1, 2, model::BlockStatus::Taper}, {1, 2, model::BlockStatus::Deload}, {2, 1, model::BlockStatus::Deload}};
+    plan.m_block_metadata = {
+        {1, 2, model::BlockStatus::Taper}, {1, 2, model::BlockStatus::Deload}, {2, 1, model::BlockStatus::Deload}};
     EXPECT_EQ(block_status(plan, {1, 2}), model::BlockStatus::Taper);
     EXPECT_EQ(block_status(plan, {2, 1}), model::BlockStatus::Deload);
     EXPECT_EQ(block_status(plan, {1, 1}), model::BlockStatus::Normal);
@@ -127,8 +131,9 @@ TEST(plan_order, sorts_by_block_then_date_slot_and_kind_keeping_plan_order_on_ti
 }
 
 TEST(workout_order_key, ignores_the_date_of_undated_workouts_and_every_kind_but_optional) {
-    EXPECT_EQ(workout_order_key(dated(workout(1, 1), std::nullopt, SessionSlot::Pm, WorkoutKind::Focus)),
-              workout_order_key(dated(workout(3, 9, WorkoutType::Swim), std::nullopt, SessionSlot::Pm, WorkoutKind::X)));
+    EXPECT_EQ(
+        workout_order_key(dated(workout(1, 1), std::nullopt, SessionSlot::Pm, WorkoutKind::Focus)),
+        workout_order_key(dated(workout(3, 9, WorkoutType::Swim), std::nullopt, SessionSlot::Pm, WorkoutKind::X)));
     EXPECT_LT(workout_order_key(dated(workout(1, 1), day(2030, 1, 1))), workout_order_key(workout(1, 1)));
 }
 

@@ -204,7 +204,8 @@ TEST(parse_duration_string, adds_up_whatever_it_can_read) {
         {"9223372036854775807:0:0", 3600},
         {"99999999999999999999:10", 10},
     };
-    for (const auto& c : cases) EXPECT_EQ(parse_duration_string(c.text).whole_seconds(), c.seconds) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_duration_string(c.text).whole_seconds(), c.seconds) << '"' << c.text << '"';
 }
 
 TEST(parse_pace_to_duration, falls_back_to_five_minutes_per_km) {
@@ -222,7 +223,8 @@ TEST(parse_pace_to_duration, falls_back_to_five_minutes_per_km) {
         {"4:30\u00A0", 270},
         {"\u2009 4 :\u202F30\u3000", 270},
     };
-    for (const auto& c : cases) EXPECT_EQ(parse_pace_to_duration(c.text).whole_seconds(), c.seconds) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_pace_to_duration(c.text).whole_seconds(), c.seconds) << '"' << c.text << '"';
 }
 
 TEST(parse_duration_string, whole_text_round_trips_through_the_activity_table_form) {

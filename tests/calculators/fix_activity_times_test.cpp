@@ -38,15 +38,15 @@ model::Plan plan_of(std::vector<std::vector<model::Activity>> workouts) {
 
 TEST(FixActivityTimes, SetsTimesToRepsTimesDistanceTimesPaceAndCountsChanges) {
     model::Plan plan = plan_of({
-        {planned(5, 1000, 300, secs(1200)),                                 // 1500 s: fixed
-         planned(5, 1000, 300, secs(1500)),                                 // already right
-         planned(5, 1000, 300, util::Duration::from_seconds_f64(1500.5)),   // a fraction counts
-         planned(5, 1000, 0, secs(99)),                                     // no target pace
-         planned(0, 1000, 300, secs(99)),                                   // no reps
-         planned(3, 0, 300, secs(99))},                                     // no distance
-        {completed(6, 400, secs(250), secs(610)),                           // 600 s: fixed
+        {planned(5, 1000, 300, secs(1200)),                                     // 1500 s: fixed
+         planned(5, 1000, 300, secs(1500)),                                     // already right
+         planned(5, 1000, 300, util::Duration::from_seconds_f64(1500.5)),       // a fraction counts
+         planned(5, 1000, 0, secs(99)),                                         // no target pace
+         planned(0, 1000, 300, secs(99)),                                       // no reps
+         planned(3, 0, 300, secs(99))},                                         // no distance
+        {completed(6, 400, secs(250), secs(610)),                               // 600 s: fixed
          completed(1, 2003, util::Duration::from_seconds_f64(359.9), secs(1)),  // whole seconds of pace: 719 s
-         completed(6, 400, secs(0), secs(610))},                            // no pace achieved
+         completed(6, 400, secs(0), secs(610))},                                // no pace achieved
     });
     const FixedActivityTimes fixed = calculators::fix_activity_times(plan);
     EXPECT_EQ(fixed, (FixedActivityTimes{2, 2}));

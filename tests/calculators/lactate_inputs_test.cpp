@@ -54,11 +54,20 @@ TEST(LactateInputs, StepTestRefusalsNameTheRowOrValue) {
         {"heart rate of zero", with_row(4, {"3:20", "4.5", "0"}), kLt1, kLt2, "Stage 5: enter the heart rate in bpm."},
         {"heart rate in words", with_row(4, {"3:20", "4.5", "high"}), kLt1, kLt2,
          "Stage 5: enter the heart rate in bpm."},
-        {"first failing row wins", with_row(4, {"x", "", ""}), {LactateThresholdMethod::FixedConcentration, "bad"}, kLt2,
+        {"first failing row wins",
+         with_row(4, {"x", "", ""}),
+         {LactateThresholdMethod::FixedConcentration, "bad"},
+         kLt2,
          "Stage 5: enter the pace as mm:ss."},
-        {"LT1 value missing", kGoodStages, {LactateThresholdMethod::FixedConcentration, " "}, kLt2,
+        {"LT1 value missing",
+         kGoodStages,
+         {LactateThresholdMethod::FixedConcentration, " "},
+         kLt2,
          "Enter a positive LT1 value in mmol/L."},
-        {"LT2 value zero", kGoodStages, kLt1, {LactateThresholdMethod::BaselineDelta, "0"},
+        {"LT2 value zero",
+         kGoodStages,
+         kLt1,
+         {LactateThresholdMethod::BaselineDelta, "0"},
          "Enter a positive LT2 value in mmol/L."},
         {"one stage filled", {{"5:00", "2", ""}, {}, {}, {}, {}}, kLt1, kLt2, "Enter at least 3 stages."},
         {"negative lactate reaches the estimate", with_row(0, {"6:00", "-1", ""}), kLt1, dmax,
@@ -70,8 +79,8 @@ TEST(LactateInputs, StepTestRefusalsNameTheRowOrValue) {
 
 TEST(LactateInputs, NothingToShowWhileEveryRowIsBlank) {
     const std::vector<LactateStepInput> stages(5, LactateStepInput{" ", "", "\t"});
-    EXPECT_FALSE(calculators::lactate_outcome_from_step_test(stages, {LactateThresholdMethod::FixedConcentration, ""},
-                                                             kLt2));
+    EXPECT_FALSE(
+        calculators::lactate_outcome_from_step_test(stages, {LactateThresholdMethod::FixedConcentration, ""}, kLt2));
     const std::vector<PerformanceInput> results(2);
     EXPECT_FALSE(calculators::lactate_outcome_from_results(results, {.riegel_exponent = "x"}));
 }
@@ -88,7 +97,8 @@ TEST(LactateInputs, ResultRowsAndExponent) {
         {{{"10000", "40"}}, "Result 1: enter the time as hh:mm:ss or mm:ss."},
     };
     for (const auto& [result_rows, message] : refusals)
-        EXPECT_EQ(error_of(calculators::lactate_outcome_from_results(result_rows, {.riegel_exponent = "1.06"})), message);
+        EXPECT_EQ(error_of(calculators::lactate_outcome_from_results(result_rows, {.riegel_exponent = "1.06"})),
+                  message);
     // The exponent is read whatever the model.
     EXPECT_EQ(error_of(calculators::lactate_outcome_from_results(
                   rows, {.riegel_exponent = "", .model = calculators::PerformanceModel::CriticalSpeed})),

@@ -30,8 +30,8 @@ TEST(Performances, OneResultUsesTheConfiguredExponent) {
     EXPECT_NEAR(thresholds->lt1->speed, 0.88 * one_hour / 3600, 1e-5);
     EXPECT_FALSE(thresholds->lt1->heart_rate);
     EXPECT_FALSE(thresholds->lt2->heart_rate);
-    EXPECT_EQ(thresholds->notes, (std::vector<std::string>{"Riegel exponent 1.060 (default)",
-                                                           "Predicted one-hour distance: 14660 m"}));
+    EXPECT_EQ(thresholds->notes,
+              (std::vector<std::string>{"Riegel exponent 1.060 (default)", "Predicted one-hour distance: 14660 m"}));
 }
 
 TEST(Performances, SeveralDistancesFitTheExponent) {
@@ -63,9 +63,9 @@ TEST(Performances, NegativeDPrimeIsWarnedAbout) {
     const auto thresholds =
         calculators::estimate_thresholds_from_performances(results, with_model(PerformanceModel::CriticalSpeed));
     ASSERT_TRUE(thresholds);
-    EXPECT_EQ(thresholds->notes, (std::vector<std::string>{
-                                     "Critical speed: 16.00 km/h, D': -333 m",
-                                     "Warning: D' is negative. Use efforts between about 3 and 20 minutes."}));
+    EXPECT_EQ(thresholds->notes,
+              (std::vector<std::string>{"Critical speed: 16.00 km/h, D': -333 m",
+                                        "Warning: D' is negative. Use efforts between about 3 and 20 minutes."}));
 }
 
 struct Refusal {
@@ -88,18 +88,30 @@ TEST(Performances, RefusalsNeverGiveANumber) {
         {"zero distance", {result(600, 0)}, {}, "Distances and times must be greater than zero."},
         {"distance not a number", {result(600, std::nanf(""))}, {}, "Distances and times must be greater than zero."},
         {"time under a second", {result(0.5, 100)}, {}, "Distances and times must be greater than zero."},
-        {"longer race run faster", {result(1200, 5000), result(1100, 10000)}, {},
+        {"longer race run faster",
+         {result(1200, 5000), result(1100, 10000)},
+         {},
          "The results imply a Riegel exponent of -0.126; longer distances should be slower. Check the entries."},
-        {"exponent of one with one distance", {result(1200, 5000), result(1210, 5000)}, exponent_one,
+        {"exponent of one with one distance",
+         {result(1200, 5000), result(1210, 5000)},
+         exponent_one,
          "The Riegel exponent must be greater than 1."},
         {"exponent not a number", {result(1200, 5000)}, exponent_nan, "The Riegel exponent must be greater than 1."},
-        {"critical speed from one result", {result(1200, 5000)}, critical,
+        {"critical speed from one result",
+         {result(1200, 5000)},
+         critical,
          "Critical speed needs at least 2 results with different durations."},
-        {"critical speed from equal durations", {result(1200, 5000), result(1200, 5200)}, critical,
+        {"critical speed from equal durations",
+         {result(1200, 5000), result(1200, 5200)},
+         critical,
          "Critical speed needs at least 2 results with different durations."},
-        {"critical speed falling", {result(300, 1500), result(1200, 1000)}, critical,
+        {"critical speed falling",
+         {result(300, 1500), result(1200, 1000)},
+         critical,
          "The results do not give a positive critical speed. Check the entries."},
-        {"threshold beyond any float", {result(1, 3e38f)}, lt1_far_above,
+        {"threshold beyond any float",
+         {result(1, 3e38f)},
+         lt1_far_above,
          "The results lie outside the range the models cover. Check the entries."},
     };
     for (const Refusal& c : cases) {

@@ -43,8 +43,8 @@ TEST(StepTest, DegenerateTestsFailAsAWhole) {
     auto duplicate = stages({1, 2, 3});
     duplicate[1].speed = duplicate[0].speed;
     // 12 km/h, 12 km/h and 13 km/h, listed out of order.
-    std::vector<LactateSample> twelve_twice = {{std::nullopt, 13 / 3.6f, 3}, {std::nullopt, 12 / 3.6f, 1},
-                                               {std::nullopt, 12 / 3.6f, 2}};
+    std::vector<LactateSample> twelve_twice = {
+        {std::nullopt, 13 / 3.6f, 3}, {std::nullopt, 12 / 3.6f, 1}, {std::nullopt, 12 / 3.6f, 2}};
     auto not_a_number = stages({1, 2, 3});
     not_a_number[2].speed = std::nanf("");
     const WholeFailure cases[] = {
@@ -52,8 +52,9 @@ TEST(StepTest, DegenerateTestsFailAsAWhole) {
         {"two stages", stages({1, 2}), "Enter at least 3 stages."},
         {"duplicate speed", duplicate, "Every stage needs a different pace."},
         {"duplicate speed out of order", twelve_twice, "Every stage needs a different pace."},
-        {"speeds within float precision", {{std::nullopt, 0.5f, 1}, {std::nullopt, std::nextafter(0.5f, 1.0f), 2},
-                                           {std::nullopt, 4.0f, 3}}, "Every stage needs a different pace."},
+        {"speeds within float precision",
+         {{std::nullopt, 0.5f, 1}, {std::nullopt, std::nextafter(0.5f, 1.0f), 2}, {std::nullopt, 4.0f, 3}},
+         "Every stage needs a different pace."},
         {"speed not a number", not_a_number, "Every stage needs a different pace."},
         {"negative lactate", stages({1, -0.5f, 3}), "Lactate values cannot be negative."},
         {"lactate not a number", stages({1, std::nanf(""), 3}), "Lactate values cannot be negative."},
@@ -79,30 +80,66 @@ TEST(StepTest, ThresholdMethods) {
     const ThresholdCase cases[] = {
         {"fixed between the last two stages", {1.0f, 1.5f, 2.5f, 4.5f}, kFixed, 4.0f, 4.75, ""},
         {"fixed exactly at a stage", {1.0f, 1.5f, 2.5f, 4.5f}, kFixed, 2.5f, 4.0, ""},
-        {"fixed below the slowest stage", {1.0f, 1.5f, 2.5f, 4.5f}, kFixed, 0.8f, nan,
+        {"fixed below the slowest stage",
+         {1.0f, 1.5f, 2.5f, 4.5f},
+         kFixed,
+         0.8f,
+         nan,
          "Lactate is already at 0.8 mmol/L in the slowest stage. Add slower stages."},
-        {"fixed above the fastest stage", {1.0f, 1.5f, 2.5f, 4.5f}, kFixed, 5.0f, nan,
+        {"fixed above the fastest stage",
+         {1.0f, 1.5f, 2.5f, 4.5f},
+         kFixed,
+         5.0f,
+         nan,
          "Lactate never reaches 5.0 mmol/L. Add faster stages."},
         {"baseline plus delta", {1.2f, 1.0f, 2.0f, 4.0f}, kDelta, 0.5f, 3.5, ""},
         {"fastest crossing of a curve that dips", {1.0f, 2.5f, 1.8f, 3.0f}, kFixed, 2.0f, 4.0 + 0.2 / 1.2, ""},
-        {"falling curve", {4.0f, 3.0f, 2.0f, 1.0f}, kFixed, 2.5f, nan,
+        {"falling curve",
+         {4.0f, 3.0f, 2.0f, 1.0f},
+         kFixed,
+         2.5f,
+         nan,
          "The lactate curve does not rise through 2.5 mmol/L."},
-        {"flat curve", {2.0f, 2.0f, 2.0f, 2.0f}, kFixed, 2.0f, nan,
+        {"flat curve",
+         {2.0f, 2.0f, 2.0f, 2.0f},
+         kFixed,
+         2.0f,
+         nan,
          "Lactate is already at 2.0 mmol/L in the slowest stage. Add slower stages."},
-        {"flat curve, delta", {2.0f, 2.0f, 2.0f, 2.0f}, kDelta, 0.5f, nan,
+        {"flat curve, delta",
+         {2.0f, 2.0f, 2.0f, 2.0f},
+         kDelta,
+         0.5f,
+         nan,
          "Lactate never reaches 2.5 mmol/L. Add faster stages."},
         // Exactly the cubic 1 + (s - 2)^3 / 4: the line from the stage at
         // 3 m/s to the last one has slope 3.25, which the curve's slope
         // 3 (s - 2)^2 / 4 matches at s = 2 + sqrt(13 / 3).
         {"Dmax of an exact cubic", {1.0f, 1.25f, 3.0f, 7.75f}, kDmax, 0, 2 + std::sqrt(13.0 / 3), ""},
         {"Dmax with three stages", {1.0f, 2.0f, 4.0f}, kDmax, 0, nan, "Modified Dmax needs at least 4 stages."},
-        {"Dmax of a curve without a clear rise", {1.0f, 1.3f, 1.6f, 1.9f, 2.2f}, kDmax, 0, nan,
+        {"Dmax of a curve without a clear rise",
+         {1.0f, 1.3f, 1.6f, 1.9f, 2.2f},
+         kDmax,
+         0,
+         nan,
          "Lactate never rises by more than 0.4 mmol/L between stages."},
-        {"Dmax of a flat curve", {2.0f, 2.0f, 2.0f, 2.0f}, kDmax, 0, nan,
+        {"Dmax of a flat curve",
+         {2.0f, 2.0f, 2.0f, 2.0f},
+         kDmax,
+         0,
+         nan,
          "Lactate never rises by more than 0.4 mmol/L between stages."},
-        {"Dmax of a curve that flattens", {1.0f, 2.0f, 2.6f, 2.9f}, kDmax, 0, nan,
+        {"Dmax of a curve that flattens",
+         {1.0f, 2.0f, 2.6f, 2.9f},
+         kDmax,
+         0,
+         nan,
          "The lactate curve does not bend upwards; Dmax is undefined."},
-        {"Dmax of a falling curve", {4.0f, 3.0f, 2.0f, 1.0f}, kDmax, 0, nan,
+        {"Dmax of a falling curve",
+         {4.0f, 3.0f, 2.0f, 1.0f},
+         kDmax,
+         0,
+         nan,
          "Lactate never rises by more than 0.4 mmol/L between stages."},
     };
     for (const ThresholdCase& c : cases) {
@@ -122,7 +159,8 @@ TEST(StepTest, ThresholdMethods) {
 }
 
 TEST(StepTest, OneFailingThresholdLeavesTheOtherShown) {
-    const auto result = calculators::estimate_thresholds_from_step_test(stages({1.0f, 2.0f, 4.0f}), kFixed, kDmax, 3, 0);
+    const auto result =
+        calculators::estimate_thresholds_from_step_test(stages({1.0f, 2.0f, 4.0f}), kFixed, kDmax, 3, 0);
     ASSERT_TRUE(result);
     ASSERT_TRUE(result->lt1);
     EXPECT_NEAR(result->lt1->speed, 3.5, 1e-6);

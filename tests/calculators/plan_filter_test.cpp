@@ -96,8 +96,8 @@ TEST(PlanFilter, resetting_restores_every_type_and_part) {
 
     filter = PlanFilter{};
     EXPECT_EQ(filter.workout_types, EnumSet<WorkoutType>::all());
-    EXPECT_EQ(filter.activity_parts,
-              (EnumSet<ActivityPart>{ActivityPart::Warmup, ActivityPart::Main, ActivityPart::Cooldown, ActivityPart::Rest}));
+    EXPECT_EQ(filter.activity_parts, (EnumSet<ActivityPart>{ActivityPart::Warmup, ActivityPart::Main,
+                                                            ActivityPart::Cooldown, ActivityPart::Rest}));
     EXPECT_EQ(filter.period, NumberFilter::all());
     EXPECT_EQ(filter.done_state, ActivityDoneFilter::All);
 }

@@ -56,7 +56,8 @@ PlanValidationCheck only(const model::Plan& plan, Rule ValidationSettings::*memb
 }
 
 // One activity of `reps` × `distance` m; pace and duration in seconds.
-model::Activity activity(std::uint32_t reps, std::uint64_t distance, ActivityIntensity intensity = ActivityIntensity::Easy,
+model::Activity activity(std::uint32_t reps, std::uint64_t distance,
+                         ActivityIntensity intensity = ActivityIntensity::Easy,
                          ActivityPart part = ActivityPart::Main) {
     model::Activity a;
     a.m_num_reps = reps;
@@ -148,7 +149,8 @@ TEST(build_plan_validation_checks, titles_carry_the_rule_thresholds) {
     EXPECT_EQ(checks[1].title, "Block volume does not increase by more than 7% within a period");
     EXPECT_EQ(checks[2].title, "No run exceeds 29% of its block's total run distance (blocks with 5+ runs)");
     EXPECT_EQ(checks[3].title, "Repeated runs under 300m do not exceed 8 reps");
-    EXPECT_EQ(checks[4].title, "Threshold distance does not exceed 33% of a block's run distance (blocks with 3+ runs)");
+    EXPECT_EQ(checks[4].title,
+              "Threshold distance does not exceed 33% of a block's run distance (blocks with 3+ runs)");
     EXPECT_EQ(checks[5].title,
               "Max-intensity distance does not exceed 0% of a block's run distance (blocks with 1+ runs)");
 }
@@ -187,7 +189,8 @@ model::Plan plan_keeping_every_rule() {
                        timed(activity(1, 1000, ActivityIntensity::Easy, ActivityPart::Cooldown), 300, 300)}),
                   monday),
             // Max intensity at exactly 10 % of the block's running passes.
-            dated(run(1, block, {timed(activity(1, 5000), 1500, 300), timed(activity(5, 200, ActivityIntensity::Max), 210, 210)}),
+            dated(run(1, block,
+                      {timed(activity(1, 5000), 1500, 300), timed(activity(5, 200, ActivityIntensity::Max), 210, 210)}),
                   thursday),
         };
     };
@@ -361,8 +364,8 @@ TEST(short_repeated_run_cap, caps_reps_of_short_distances_in_runs) {
         std::uint64_t distance;
         bool passes;
     };
-    for (const Case c : {Case{12, 400, false}, Case{10, 400, true}, Case{12, 500, true}, Case{1, 100, true},
-                         Case{11, 0, false}}) {
+    for (const Case c :
+         {Case{12, 400, false}, Case{10, 400, true}, Case{12, 500, true}, Case{1, 100, true}, Case{11, 0, false}}) {
         const model::Plan plan = fixtures::plan({run(1, 1, {activity(c.reps, c.distance)})});
         EXPECT_EQ(only(plan, &ValidationSettings::m_short_repeated_run_cap, rule).passed, c.passes)
             << c.reps << " x " << c.distance;
@@ -391,7 +394,8 @@ TEST(validate_intensity_run_share, counts_every_part_of_the_runs_in_the_total) {
     const model::Plan quarter = block(1000);
     const auto check = validate_intensity_run_share(&quarter, ActivityIntensity::Threshold, 2, 0.25f);
     EXPECT_TRUE(check.passed);
-    EXPECT_EQ(check.detail, "All qualifying blocks (2+ runs) keep threshold distance within 25% of block run distance.");
+    EXPECT_EQ(check.detail,
+              "All qualifying blocks (2+ runs) keep threshold distance within 25% of block run distance.");
 
     const model::Plan more = block(1001);
     EXPECT_EQ(validate_intensity_run_share(&more, ActivityIntensity::Threshold, 2, 0.25f).detail,
@@ -401,18 +405,16 @@ TEST(validate_intensity_run_share, counts_every_part_of_the_runs_in_the_total) {
     EXPECT_TRUE(validate_intensity_run_share(&more, ActivityIntensity::Max, 2, 0.0f).passed);
 
     const auto max = only(more, &ValidationSettings::m_max_intensity_run_share, {true, 2, 10});
-    EXPECT_EQ(max.detail, "All qualifying blocks (2+ runs) keep max-intensity distance within 10% of block run distance.");
+    EXPECT_EQ(max.detail,
+              "All qualifying blocks (2+ runs) keep max-intensity distance within 10% of block run distance.");
 }
 
 TEST(validate_deload_block_per_period, the_first_record_of_a_block_with_workouts_decides) {
     model::Plan plan = fixtures::plan({workout(1, 1), workout(1, 2), workout(2, 1), workout(3, 1), workout(4, 1)});
     plan.m_block_metadata = {
-        {1, 3, BlockStatus::Deload},  // no workouts in block 3
-        {2, 1, BlockStatus::Taper},
-        {2, 1, BlockStatus::Deload},  // the earlier record wins
-        {3, 1, BlockStatus::Deload},
-        {4, 1, BlockStatus::Deload},
-        {4, 1, BlockStatus::Taper},
+        {1, 3, BlockStatus::Deload},                               // no workouts in block 3
+        {2, 1, BlockStatus::Taper},  {2, 1, BlockStatus::Deload},  // the earlier record wins
+        {3, 1, BlockStatus::Deload}, {4, 1, BlockStatus::Deload}, {4, 1, BlockStatus::Taper},
     };
     EXPECT_EQ(validate_deload_block_per_period(&plan).detail, "No deload block found in: Period 1, Period 2.");
     EXPECT_EQ(validate_deload_block_per_period(nullptr).detail, "No current plan loaded.");
@@ -449,8 +451,7 @@ TEST(taper_checks, judge_the_blocks_next_to_each_competition) {
 TEST(workout_dates_within_blocks, dates_outside_the_own_block_span_fail) {
     const model::Plan plan = fixtures::plan(
         {
-            dated(workout(1, 1), day(2025, 1, 12)),
-            dated(workout(1, 1), day(2025, 1, 13)),
+            dated(workout(1, 1), day(2025, 1, 12)), dated(workout(1, 1), day(2025, 1, 13)),
             dated(workout(1, 2, WorkoutType::Swim), day(2025, 1, 5)),
             dated(workout(1, 2), day(2025, 1, 20)),  // last block, on plan end
             dated(workout(1, 2), day(2025, 1, 21)),  // after plan end

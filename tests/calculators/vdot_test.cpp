@@ -41,20 +41,32 @@ struct PublishedTime {
 // them by up to about 0.2 % (VDOT 30 marathon: formula 4:49:49, table
 // 4:49:17), so the comparison allows 0.2 % or one second, whichever is more.
 constexpr PublishedTime kPublished[] = {
-    {30, VdotDistance::M1500, "8:30"},     {30, VdotDistance::Mile, "9:11"},
-    {30, VdotDistance::M3000, "17:56"},    {30, VdotDistance::K5, "30:40"},
-    {30, VdotDistance::K10, "1:03:46"},    {30, VdotDistance::K15, "1:38:14"},
-    {30, VdotDistance::HalfMarathon, "2:21:04"}, {30, VdotDistance::Marathon, "4:49:17"},
-    {40, VdotDistance::Mile, "7:07"},      {40, VdotDistance::K5, "24:08"},
-    {40, VdotDistance::K10, "50:03"},      {40, VdotDistance::HalfMarathon, "1:50:59"},
+    {30, VdotDistance::M1500, "8:30"},
+    {30, VdotDistance::Mile, "9:11"},
+    {30, VdotDistance::M3000, "17:56"},
+    {30, VdotDistance::K5, "30:40"},
+    {30, VdotDistance::K10, "1:03:46"},
+    {30, VdotDistance::K15, "1:38:14"},
+    {30, VdotDistance::HalfMarathon, "2:21:04"},
+    {30, VdotDistance::Marathon, "4:49:17"},
+    {40, VdotDistance::Mile, "7:07"},
+    {40, VdotDistance::K5, "24:08"},
+    {40, VdotDistance::K10, "50:03"},
+    {40, VdotDistance::HalfMarathon, "1:50:59"},
     {40, VdotDistance::Marathon, "3:49:45"},
-    {50, VdotDistance::Mile, "5:50"},      {50, VdotDistance::K5, "19:57"},
-    {50, VdotDistance::K10, "41:21"},      {50, VdotDistance::HalfMarathon, "1:31:35"},
+    {50, VdotDistance::Mile, "5:50"},
+    {50, VdotDistance::K5, "19:57"},
+    {50, VdotDistance::K10, "41:21"},
+    {50, VdotDistance::HalfMarathon, "1:31:35"},
     {50, VdotDistance::Marathon, "3:10:49"},
-    {55, VdotDistance::M1500, "4:57"},     {55, VdotDistance::Mile, "5:21"},
-    {55, VdotDistance::M3000, "10:37"},    {55, VdotDistance::K5, "18:22"},
-    {55, VdotDistance::K10, "38:06"},      {55, VdotDistance::K15, "58:33"},
-    {55, VdotDistance::HalfMarathon, "1:24:18"}, {55, VdotDistance::Marathon, "2:56:01"},
+    {55, VdotDistance::M1500, "4:57"},
+    {55, VdotDistance::Mile, "5:21"},
+    {55, VdotDistance::M3000, "10:37"},
+    {55, VdotDistance::K5, "18:22"},
+    {55, VdotDistance::K10, "38:06"},
+    {55, VdotDistance::K15, "58:33"},
+    {55, VdotDistance::HalfMarathon, "1:24:18"},
+    {55, VdotDistance::Marathon, "2:56:01"},
 };
 
 TEST(VdotRaceTime, AgreesWithThePublishedTable) {
@@ -95,7 +107,9 @@ TEST(VdotTrainingPaces, FollowTheFractionsOfVdot) {
     ASSERT_TRUE(paces);
     // The velocity at each fraction is the root of the oxygen-cost curve:
     // its pace must give back that oxygen cost.
-    const auto oxygen_at = [](util::Duration pace) { return calculators::vdot_oxygen_cost(60000.0 / pace.whole_seconds()); };
+    const auto oxygen_at = [](util::Duration pace) {
+        return calculators::vdot_oxygen_cost(60000.0 / pace.whole_seconds());
+    };
     EXPECT_NEAR(oxygen_at(paces->easy_slow), 0.59 * 50, 0.15);
     EXPECT_NEAR(oxygen_at(paces->easy_fast), 0.74 * 50, 0.15);
     EXPECT_NEAR(oxygen_at(paces->threshold), 0.88 * 50, 0.15);
@@ -117,14 +131,13 @@ TEST(VdotTrainingPaces, AbsentOutsideTheMarathonRange) {
     EXPECT_TRUE(calculators::vdot_training_paces(10));
 }
 
-std::string error_of(const calculators::VdotOutcome& outcome) {
-    return outcome && !*outcome ? outcome->message() : "";
-}
+std::string error_of(const calculators::VdotOutcome& outcome) { return outcome && !*outcome ? outcome->message() : ""; }
 
 TEST(VdotOutcome, KnownVdotTexts) {
     EXPECT_FALSE(calculators::vdot_outcome_from_known_vdot("   "));
     for (const char* text : {"9.9", "100.1", "abc", "-50", "inf"})
-        EXPECT_EQ(error_of(calculators::vdot_outcome_from_known_vdot(text)), "Enter a VDOT between 10 and 100.") << text;
+        EXPECT_EQ(error_of(calculators::vdot_outcome_from_known_vdot(text)), "Enter a VDOT between 10 and 100.")
+            << text;
     for (const char* text : {"10", "100", " 49,5 "}) {
         const auto outcome = calculators::vdot_outcome_from_known_vdot(text);
         ASSERT_TRUE(outcome && *outcome) << text;
@@ -136,9 +149,12 @@ TEST(VdotOutcome, RaceResultRefusalsInTheirOrder) {
     using calculators::vdot_outcome_from_race_result;
     EXPECT_FALSE(vdot_outcome_from_race_result(VdotDistance::K5, "", " "));
     EXPECT_FALSE(vdot_outcome_from_race_result(VdotDistance::Custom, " ", "20:00"));
-    EXPECT_EQ(error_of(vdot_outcome_from_race_result(VdotDistance::Custom, "0", "20:00")), "Enter the distance in meters.");
-    EXPECT_EQ(error_of(vdot_outcome_from_race_result(VdotDistance::Custom, "x", "bad")), "Enter the distance in meters.");
-    EXPECT_EQ(error_of(vdot_outcome_from_race_result(VdotDistance::K5, "", "20")), "Enter the time as hh:mm:ss or mm:ss.");
+    EXPECT_EQ(error_of(vdot_outcome_from_race_result(VdotDistance::Custom, "0", "20:00")),
+              "Enter the distance in meters.");
+    EXPECT_EQ(error_of(vdot_outcome_from_race_result(VdotDistance::Custom, "x", "bad")),
+              "Enter the distance in meters.");
+    EXPECT_EQ(error_of(vdot_outcome_from_race_result(VdotDistance::K5, "", "20")),
+              "Enter the time as hh:mm:ss or mm:ss.");
     // A 5 km in 2 minutes and a marathon in 20 hours lie outside 10 to 100.
     EXPECT_EQ(error_of(vdot_outcome_from_race_result(VdotDistance::K5, "", "2:00")),
               "This result lies outside the range the VDOT tables cover.");
@@ -155,7 +171,7 @@ TEST(VdotOutcome, RaceResultGivesVdotPacesAndEquivalentTimes) {
     ASSERT_TRUE(result.paces);
     const auto texts = calculators::vdot_result_texts(result);
     EXPECT_EQ(texts.vdot, "49.8");
-    EXPECT_EQ(texts.race_times[3], "20:00");  // the 5 km row reproduces the race
+    EXPECT_EQ(texts.race_times[3], "20:00");    // the 5 km row reproduces the race
     EXPECT_EQ(texts.race_times[7].size(), 8u);  // the marathon takes hours
     ASSERT_TRUE(texts.paces);
     EXPECT_EQ((*texts.paces)[0], calculators::format_duration(result.paces->easy_slow) + " - " +

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
 
     auto script = support::FakeGarminServer::default_script();
     script.token = [key](const support::Received& request) {
-        if (request.authorization != "ApiKey " + key) return support::Reply{401, {}, {}, support::Reply::Body::Whole, 0};
+        if (request.authorization != "ApiKey " + key)
+            return support::Reply{401, {}, {}, support::Reply::Body::Whole, 0};
         return support::Reply{200, "e2e-token", {}, support::Reply::Body::Whole, 0};
     };
     script.list = [page = support::activity_list_json(listed)](const support::Received&, std::uint64_t start) {
@@ -37,13 +38,15 @@ int main(int argc, char** argv) {
         if (request.authorization != "Bearer e2e-token" || !std::filesystem::exists(file))
             return support::Reply{404, {}, {}, support::Reply::Body::Whole, 0};
         const std::string bytes = support::read_text(file.string());
-        return support::Reply{200, id % 2 == 1 ? support::zip_archive({{"ACTIVITY.FIT", bytes}}) : bytes, {},
-                              support::Reply::Body::Whole, 0};
+        return support::Reply{200,
+                              id % 2 == 1 ? support::zip_archive({{"ACTIVITY.FIT", bytes}}) : bytes,
+                              {},
+                              support::Reply::Body::Whole,
+                              0};
     };
     support::FakeGarminServer server(script);
     std::cout << server.base() << " " << server.authority_file() << std::endl;
     std::string line;
-    while (std::getline(std::cin, line)) {
-    }
+    while (std::getline(std::cin, line)) {}
     return 0;
 }

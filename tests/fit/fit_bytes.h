@@ -27,7 +27,8 @@ public:
         m_records += static_cast<char>(big_endian ? 1 : 0);
         m_records += big_endian ? u16_be(global) : u16(global);
         m_records += static_cast<char>(fields.size());
-        for (const FieldDef& f : fields) m_records += {static_cast<char>(f.number), static_cast<char>(f.size), static_cast<char>(f.base_type)};
+        for (const FieldDef& f : fields)
+            m_records += {static_cast<char>(f.number), static_cast<char>(f.size), static_cast<char>(f.base_type)};
         if (!developer_fields.empty()) {
             m_records += static_cast<char>(developer_fields.size());
             // The third byte of a developer field is its developer data index.
@@ -69,8 +70,12 @@ public:
     static std::string u8(std::uint8_t v) { return std::string(1, static_cast<char>(v)); }
     static std::string u16(std::uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
     static std::string u16_be(std::uint16_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; }
-    static std::string u32(std::uint32_t v) { return u16(static_cast<std::uint16_t>(v)) + u16(static_cast<std::uint16_t>(v >> 16)); }
-    static std::string u32_be(std::uint32_t v) { return u16_be(static_cast<std::uint16_t>(v >> 16)) + u16_be(static_cast<std::uint16_t>(v)); }
+    static std::string u32(std::uint32_t v) {
+        return u16(static_cast<std::uint16_t>(v)) + u16(static_cast<std::uint16_t>(v >> 16));
+    }
+    static std::string u32_be(std::uint32_t v) {
+        return u16_be(static_cast<std::uint16_t>(v >> 16)) + u16_be(static_cast<std::uint16_t>(v));
+    }
 
 private:
     std::string m_records;

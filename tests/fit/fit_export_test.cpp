@@ -56,7 +56,7 @@ TEST(ExportPlanToFit, OneFilePerWorkoutWithUniqueNames) {
     ASSERT_TRUE(count.ok()) << count.message();
     EXPECT_EQ(*count, 4u);
     EXPECT_EQ(files_in(folder.path()), (std::vector<std::string>{"2025-05-14_pm_run_easy.fit", "p1b2_run_easy.fit",
-                                                                  "p1b2_run_easy_2.fit", "p1b2_run_easy_3.fit"}));
+                                                                 "p1b2_run_easy_2.fit", "p1b2_run_easy_3.fit"}));
 }
 
 TEST(ExportPlanToFit, SecondExportReplacesEarlierFiles) {
@@ -72,7 +72,8 @@ TEST(ExportPlanToFit, SecondExportReplacesEarlierFiles) {
 
 TEST(ExportPlanToFit, NothingToExportWritesNoFile) {
     support::TempDir folder;
-    const auto plan = plan_of({workout(1, 1, std::nullopt, {}), workout(1, 1, std::nullopt, {planned_activity(ActivityPart::Rest, 0, 60)})});
+    const auto plan = plan_of(
+        {workout(1, 1, std::nullopt, {}), workout(1, 1, std::nullopt, {planned_activity(ActivityPart::Rest, 0, 60)})});
     const auto count = io::export_plan_to_fit(folder.path().string(), plan);
     ASSERT_TRUE(count.ok());
     EXPECT_EQ(*count, 0u);

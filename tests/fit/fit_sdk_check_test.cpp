@@ -38,7 +38,8 @@ model::Plan sample_plan() {
     intervals.m_session_slot = model::SessionSlot::Am;
     intervals.m_activities = {
         planned_activity(ActivityPart::Warmup, 2000, 0, 1, 0, "Easy \"jog\" & drills"),
-        planned_activity(ActivityPart::Main, 400, 0, 6, 300, "Stay relaxed, arms loose; breathe — rhythm, go über alles!"),
+        planned_activity(ActivityPart::Main, 400, 0, 6, 300,
+                         "Stay relaxed, arms loose; breathe — rhythm, go über alles!"),
         planned_activity(ActivityPart::Rest, 0, 90, 1, 0, "walk"),
         planned_activity(ActivityPart::Cooldown, 0, 600, 1, 0, ""),
     };
@@ -173,8 +174,8 @@ TEST(FitSdkCheck, CorruptedFileIsRejected) {
     bytes[20] = static_cast<char>(bytes[20] ^ 0x01);
     support::write_text(folder.file("p1b1_run_easy.fit"), bytes);
     const support::CommandOutput output =
-        support::run_command("node " + support::shell_quoted((support::tools_folder() / "check_fit.mjs").string()) + " " +
-                             support::shell_quoted(folder.file("p1b1_run_easy.fit")) + " 2>&1");
+        support::run_command("node " + support::shell_quoted((support::tools_folder() / "check_fit.mjs").string()) +
+                             " " + support::shell_quoted(folder.file("p1b1_run_easy.fit")) + " 2>&1");
     EXPECT_NE(output.status, 0);
     EXPECT_NE(output.text.find("integrity check failed"), std::string::npos) << output.text;
 }

@@ -65,9 +65,9 @@ TEST(FitWriter, DefinitionMessageBytes) {
                    {3, 4, fit::BaseType::Uint32z},
                    {4, 4, fit::BaseType::Uint32}});
     const std::string file = std::move(writer).finish();
-    EXPECT_EQ(file.substr(14, file.size() - 16), bytes({0x40, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x01, 0x00, 0x01,
-                                                        0x02, 0x84, 0x02, 0x02, 0x84, 0x03, 0x04, 0x8C, 0x04, 0x04,
-                                                        0x86}));
+    EXPECT_EQ(file.substr(14, file.size() - 16),
+              bytes({0x40, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x01, 0x00, 0x01, 0x02,
+                     0x84, 0x02, 0x02, 0x84, 0x03, 0x04, 0x8C, 0x04, 0x04, 0x86}));
 }
 
 TEST(FitWriter, GlobalNumberIsLittleEndianAndLocalNumberInHeader) {
@@ -113,17 +113,16 @@ TEST_P(FitStringEncoding, CutsAtCharacterBoundaryAndPadsWithZeros) {
     EXPECT_EQ(field, c.expected_text + std::string(c.size - c.expected_text.size(), '\0'));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FitStringEncoding,
-    testing::Values(StringCase{"Warmup", 16, "Warmup"}, StringCase{"", 16, ""},
-                    StringCase{"exactly15bytes!", 16, "exactly15bytes!"},
-                    StringCase{"sixteen bytes!!!", 16, "sixteen bytes!!"},
-                    // Bytes 15 and 16 are the two bytes of "ä": it is dropped whole.
-                    StringCase{"fourteen bytes\xC3\xA4", 16, "fourteen bytes"},
-                    // A three-byte character straddling the limit.
-                    StringCase{"thirteen byte\xE2\x82\xAC", 16, "thirteen byte"},
-                    StringCase{std::string(80, 'n'), 51, std::string(50, 'n')},
-                    StringCase{"\xF0\x9F\x8F\x83\xF0\x9F\x8F\x83", 5, "\xF0\x9F\x8F\x83"},
-                    StringCase{"\xF0\x9F\x8F\x83", 4, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, FitStringEncoding,
+                         testing::Values(StringCase{"Warmup", 16, "Warmup"}, StringCase{"", 16, ""},
+                                         StringCase{"exactly15bytes!", 16, "exactly15bytes!"},
+                                         StringCase{"sixteen bytes!!!", 16, "sixteen bytes!!"},
+                                         // Bytes 15 and 16 are the two bytes of "ä": it is dropped whole.
+                                         StringCase{"fourteen bytes\xC3\xA4", 16, "fourteen bytes"},
+                                         // A three-byte character straddling the limit.
+                                         StringCase{"thirteen byte\xE2\x82\xAC", 16, "thirteen byte"},
+                                         StringCase{std::string(80, 'n'), 51, std::string(50, 'n')},
+                                         StringCase{"\xF0\x9F\x8F\x83\xF0\x9F\x8F\x83", 5, "\xF0\x9F\x8F\x83"},
+                                         StringCase{"\xF0\x9F\x8F\x83", 4, ""}));
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST(BuildSteps, WorkoutsWithoutStepsAreEmpty) {
 }
 
 TEST(BuildSteps, RestOnlyServesRepeatedGroups) {
-    const auto steps =
-        fit::build_steps(workout({planned_activity(ActivityPart::Main, 5000, 0, 1), planned_activity(ActivityPart::Rest, 0, 60)}));
+    const auto steps = fit::build_steps(
+        workout({planned_activity(ActivityPart::Main, 5000, 0, 1), planned_activity(ActivityPart::Rest, 0, 60)}));
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(normal(steps[0]).name, "Main");
 }
@@ -104,26 +104,36 @@ model::Activity with_duration(model::Activity a, util::Duration duration) {
 constexpr std::uint32_t kMax = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t kMaxMetres = std::numeric_limits<std::uint64_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SingleStepDuration,
-    testing::Values(
-        DurationCase{"warm-up reps multiply distance", planned_activity(ActivityPart::Warmup, 1000, 0, 3),
-                     {DurationKind::Distance, 300000}},
-        DurationCase{"time is the total, not per rep", planned_activity(ActivityPart::Warmup, 0, 600, 3),
-                     {DurationKind::Time, 600000}},
-        DurationCase{"zero reps count as one", planned_activity(ActivityPart::Main, 5000, 0, 0),
-                     {DurationKind::Distance, 500000}},
-        DurationCase{"nothing planned is open", planned_activity(ActivityPart::Cooldown, 0, 0), {DurationKind::Open, 0}},
-        DurationCase{"negative time is open", planned_activity(ActivityPart::Cooldown, 0, -60), {DurationKind::Open, 0}},
-        DurationCase{"milliseconds truncate",
-                     with_duration(planned_activity(ActivityPart::Main, 0, 0), *util::Duration::from_parts(1, 999'999'999)),
-                     {DurationKind::Time, 1999}},
-        DurationCase{"distance saturates", planned_activity(ActivityPart::Warmup, 50'000'000, 0, 1),
-                     {DurationKind::Distance, kMax}},
-        DurationCase{"largest distance times reps saturates", planned_activity(ActivityPart::Warmup, kMaxMetres, 0, 1u << 31),
-                     {DurationKind::Distance, kMax}},
-        DurationCase{"time saturates", with_duration(planned_activity(ActivityPart::Main, 0, 0), util::Duration::max()),
-                     {DurationKind::Time, kMax}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SingleStepDuration,
+                         testing::Values(DurationCase{"warm-up reps multiply distance",
+                                                      planned_activity(ActivityPart::Warmup, 1000, 0, 3),
+                                                      {DurationKind::Distance, 300000}},
+                                         DurationCase{"time is the total, not per rep",
+                                                      planned_activity(ActivityPart::Warmup, 0, 600, 3),
+                                                      {DurationKind::Time, 600000}},
+                                         DurationCase{"zero reps count as one",
+                                                      planned_activity(ActivityPart::Main, 5000, 0, 0),
+                                                      {DurationKind::Distance, 500000}},
+                                         DurationCase{"nothing planned is open",
+                                                      planned_activity(ActivityPart::Cooldown, 0, 0),
+                                                      {DurationKind::Open, 0}},
+                                         DurationCase{"negative time is open",
+                                                      planned_activity(ActivityPart::Cooldown, 0, -60),
+                                                      {DurationKind::Open, 0}},
+                                         DurationCase{"milliseconds truncate",
+                                                      with_duration(planned_activity(ActivityPart::Main, 0, 0),
+                                                                    *util::Duration::from_parts(1, 999'999'999)),
+                                                      {DurationKind::Time, 1999}},
+                                         DurationCase{"distance saturates",
+                                                      planned_activity(ActivityPart::Warmup, 50'000'000, 0, 1),
+                                                      {DurationKind::Distance, kMax}},
+                                         DurationCase{"largest distance times reps saturates",
+                                                      planned_activity(ActivityPart::Warmup, kMaxMetres, 0, 1u << 31),
+                                                      {DurationKind::Distance, kMax}},
+                                         DurationCase{"time saturates",
+                                                      with_duration(planned_activity(ActivityPart::Main, 0, 0),
+                                                                    util::Duration::max()),
+                                                      {DurationKind::Time, kMax}}));
 
 TEST(BuildSteps, RepeatedGroupDurationsAtTheLimits) {
     // Per-repetition time below one millisecond leaves the step open.

@@ -30,7 +30,9 @@ local_seconds local_start_plus(std::int64_t seconds) { return kLocalStart + std:
 util::Duration secs(std::int64_t s) { return util::Duration::from_seconds(s); }
 
 json message(const char* kind, json fields) { return {{"mesg", kind}, {"fields", std::move(fields)}}; }
-json file_id() { return message("fileId", {{"type", "activity"}, {"manufacturer", "garmin"}, {"timeCreated", kStart}}); }
+json file_id() {
+    return message("fileId", {{"type", "activity"}, {"manufacturer", "garmin"}, {"timeCreated", kStart}});
+}
 
 json recorded_run(json options) {
     options["start"] = kStart;
@@ -69,8 +71,10 @@ TEST_F(ActivitySummary, RecordedRunsAsWatchesWriteThem) {
     json without_session = run;
     without_session["session"] = false;
     json ride = {{"seconds", 1800}, {"lapSeconds", 600}, {"metresPerSecond", 8.33}, {"sport", "cycling"}};
-    const auto files = sdk_files({{recorded_run(run)}, {recorded_run(with_developer_fields)},
-                                  {recorded_run(without_session)}, {recorded_run(ride)}});
+    const auto files = sdk_files({{recorded_run(run)},
+                                  {recorded_run(with_developer_fields)},
+                                  {recorded_run(without_session)},
+                                  {recorded_run(ride)}});
 
     FitActivitySummary expected;
     expected.file_name = "123.fit";
@@ -118,16 +122,18 @@ TEST_F(ActivitySummary, TotalsFallBackFromTimerToElapsedTimeAndFromSessionToLaps
     };
     const std::vector<Case> cases = {
         {"session totals round to whole metres and seconds",
-         {file_id(),
-          session_with({{"totalDistance", 10024.6}, {"totalTimerTime", 3133.4}, {"totalElapsedTime", 3300},
-                        {"avgHeartRate", 151}})},
+         {file_id(), session_with({{"totalDistance", 10024.6},
+                                   {"totalTimerTime", 3133.4},
+                                   {"totalElapsedTime", 3300},
+                                   {"avgHeartRate", 151}})},
          {"a.fit", "running", {}, 151, 10025, secs(3133), kLocalStart}},
         {"elapsed time when there is no timer time",
          {file_id(), session_with({{"totalDistance", 10024.6}, {"totalElapsedTime", 3300.0}})},
          {"a.fit", "running", {}, std::nullopt, 10025, secs(3300), kLocalStart}},
         {"laps rounded one by one give the totals",
          {file_id(),
-          message("lap", {{"startTime", kStart}, {"totalDistance", 1000.4}, {"totalTimerTime", 300}, {"avgHeartRate", 150}}),
+          message("lap",
+                  {{"startTime", kStart}, {"totalDistance", 1000.4}, {"totalTimerTime", 300}, {"avgHeartRate", 150}}),
           message("lap", {{"startTime", kStart + 300}, {"totalDistance", 999.6}, {"totalTimerTime", 310}}),
           session_with(json::object())},
          {"a.fit",
@@ -161,8 +167,8 @@ TEST_F(ActivitySummary, TotalsFallBackFromTimerToElapsedTimeAndFromSessionToLaps
 }
 
 TEST_F(ActivitySummary, FilesWithNothingToImportOrNotFitAreRefusedByName) {
-    const auto files = sdk_files({{file_id(), message("session", {{"totalDistance", 0}, {"totalTimerTime", 0}})},
-                                  {file_id()}});
+    const auto files =
+        sdk_files({{file_id(), message("session", {{"totalDistance", 0}, {"totalTimerTime", 0}})}, {file_id()}});
     for (const std::string& file : files) {
         const auto summary = fit_activity::parse_activity("empty.fit", file);
         ASSERT_FALSE(summary.ok());

@@ -52,9 +52,9 @@ const std::vector<FitLap> kThreeLaps = {{140, 2003, secs(720)}, {160, 2400, secs
 
 TEST(ApplyFitActivity, OneLapPerActivityFillsEachFromItsOwnLapInPartOrder) {
     // Stored cool-down first: the fill puts warm-up, main, cool-down in order.
-    model::Workout w = workout(model::WorkoutGoal::Speed, {part(ActivityPart::Cooldown, 1, "cd"),
-                                                           part(ActivityPart::Warmup, 0, "wu"),
-                                                           part(ActivityPart::Main, 6, "main")});
+    model::Workout w =
+        workout(model::WorkoutGoal::Speed, {part(ActivityPart::Cooldown, 1, "cd"), part(ActivityPart::Warmup, 0, "wu"),
+                                            part(ActivityPart::Main, 6, "main")});
     const model::Workout before = w;
     EXPECT_EQ(fit_activity::apply_fit_activity_to_workout(w, summary(kThreeLaps)), (FitFillResult{3, true}));
 
@@ -78,10 +78,14 @@ TEST(ApplyFitActivity, OtherwiseTheTotalsGoOntoTheFirstMainActivity) {
          summary(four_laps, 2403, 600),
          1},
         {"no laps, one activity", {part(ActivityPart::Main, 6)}, summary({}, 2403, 600), 0},
-        {"no main activity: the first", {part(ActivityPart::Rest), part(ActivityPart::Cooldown, 6)},
-         summary({}, 2403, 600), 0},
-        {"first of two main activities", {part(ActivityPart::Main, 6), part(ActivityPart::Main, 2)},
-         summary({kThreeLaps[0]}, 2403, 600), 0},
+        {"no main activity: the first",
+         {part(ActivityPart::Rest), part(ActivityPart::Cooldown, 6)},
+         summary({}, 2403, 600),
+         0},
+        {"first of two main activities",
+         {part(ActivityPart::Main, 6), part(ActivityPart::Main, 2)},
+         summary({kThreeLaps[0]}, 2403, 600),
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,12 +140,14 @@ TEST(FitFillModeDescription, SaysWhichWayTheFillGoes) {
               "4 recorded laps for 3 activities: the totals (10.02 km, 52:13) are filled onto the Main activity.");
     EXPECT_EQ(fit_activity::fit_fill_mode_description(three, summary(kThreeLaps)),
               "3 recorded laps for 3 activities: each activity is filled from its own lap.");
-    EXPECT_EQ(fit_activity::fit_fill_mode_description({part(ActivityPart::Cooldown), part(ActivityPart::Rest)},
-                                                     summary({kThreeLaps[0]}, 21100, 3600)),
-              "1 recorded lap for 2 activities: the totals (21.10 km, 01:00:00) are filled onto the Cooldown activity.");
+    EXPECT_EQ(
+        fit_activity::fit_fill_mode_description({part(ActivityPart::Cooldown), part(ActivityPart::Rest)},
+                                                summary({kThreeLaps[0]}, 21100, 3600)),
+        "1 recorded lap for 2 activities: the totals (21.10 km, 01:00:00) are filled onto the Cooldown activity.");
     EXPECT_EQ(fit_activity::fit_fill_mode_description({part(ActivityPart::Main)}, summary({}, 5000, 1500)),
               "0 recorded laps for 1 activity: the totals (5.00 km, 25:00) are filled onto the Main activity.");
-    EXPECT_EQ(fit_activity::fit_fill_mode_description({}, summary(kThreeLaps)), "This workout has no activities to fill.");
+    EXPECT_EQ(fit_activity::fit_fill_mode_description({}, summary(kThreeLaps)),
+              "This workout has no activities to fill.");
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(StartTimeField, GivesLocalWallClockOfStartTimeElseTimestamp) {
     } cases[] = {
         {"start_time first", {{"timestamp", Timestamp{1}}, {"start_time", Timestamp{1052000000}}}, local},
         {"timestamp without start_time", {{"timestamp", Timestamp{1052000000}}}, local},
-        {"start_time that is no time stamp", {{"start_time", std::uint64_t{1052000000}}, {"timestamp", Timestamp{1}}},
+        {"start_time that is no time stamp",
+         {{"start_time", std::uint64_t{1052000000}}, {"timestamp", Timestamp{1}}},
          std::nullopt},
         {"neither", {{"total_distance", 1.0}}, std::nullopt},
         {"beyond any calendar", {{"start_time", Timestamp{std::numeric_limits<std::int64_t>::max()}}}, std::nullopt},

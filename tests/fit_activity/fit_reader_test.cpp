@@ -38,11 +38,13 @@ std::size_t count_of(const std::vector<Message>& messages, std::string_view kind
 TEST(FitReader, ReadsWhatTheSdkEncoderWritesLikeTheSdk) {
     support::TempDir folder;
     const std::string path = folder.file("run.fit");
-    const nlohmann::json description = {
-        {"items",
-         {{{"recordedRun",
-            {{"start", 1052000000}, {"seconds", 3600}, {"lapSeconds", 1000}, {"metresPerSecond", 2.78},
-             {"developerField", true}}}}}}};
+    const nlohmann::json description = {{"items",
+                                         {{{"recordedRun",
+                                            {{"start", 1052000000},
+                                             {"seconds", 3600},
+                                             {"lapSeconds", 1000},
+                                             {"metresPerSecond", 2.78},
+                                             {"developerField", true}}}}}}};
     ASSERT_TRUE(support::encode_with_fit_sdk(path, description).ok());
     const std::string bytes = support::read_text(path);
 
@@ -72,22 +74,23 @@ struct LayoutCase {
 std::vector<LayoutCase> layout_cases() {
     std::vector<LayoutCase> cases;
 
-    cases.push_back({"big-endian definition",
-                     FitBytes{}
-                         .define(0, 18,
-                                 {{253, 4, kUint32}, {2, 4, kUint32}, {5, 1, kEnum}, {9, 4, kUint32}, {8, 4, kUint32},
-                                  {16, 1, kUint8}},
-                                 true)
-                         .data(0, FitBytes::u32_be(1052003600) + FitBytes::u32_be(1052000000) + FitBytes::u8(1) +
-                                      FitBytes::u32_be(1002460) + FitBytes::u32_be(3133400) + FitBytes::u8(150))
-                         .file(),
-                     {{"session",
-                       {{"timestamp", Timestamp{1052003600}},
-                        {"start_time", Timestamp{1052000000}},
-                        {"sport", std::string("running")},
-                        {"total_distance", 1002460 / 100.0},
-                        {"total_timer_time", 3133400 / 1000.0},
-                        {"avg_heart_rate", std::uint64_t{150}}}}}});
+    cases.push_back(
+        {"big-endian definition",
+         FitBytes{}
+             .define(
+                 0, 18,
+                 {{253, 4, kUint32}, {2, 4, kUint32}, {5, 1, kEnum}, {9, 4, kUint32}, {8, 4, kUint32}, {16, 1, kUint8}},
+                 true)
+             .data(0, FitBytes::u32_be(1052003600) + FitBytes::u32_be(1052000000) + FitBytes::u8(1) +
+                          FitBytes::u32_be(1002460) + FitBytes::u32_be(3133400) + FitBytes::u8(150))
+             .file(),
+         {{"session",
+           {{"timestamp", Timestamp{1052003600}},
+            {"start_time", Timestamp{1052000000}},
+            {"sport", std::string("running")},
+            {"total_distance", 1002460 / 100.0},
+            {"total_timer_time", 3133400 / 1000.0},
+            {"avg_heart_rate", std::uint64_t{150}}}}}});
 
     // A short header, a local type that changes meaning twice, and messages
     // and fields the profile subset does not read.
@@ -116,32 +119,37 @@ std::vector<LayoutCase> layout_cases() {
                      {{"lap", {{"total_distance", 1234.56}, {"avg_heart_rate", std::uint64_t{140}}}},
                       {"lap", {{"total_distance", 6543.21}, {"avg_heart_rate", std::uint64_t{150}}}}}});
 
-    cases.push_back(
-        {"chained files",
-         FitBytes{}.define(0, 19, {{8, 4, kUint32}}).data(0, FitBytes::u32(300000)).file() +
-             FitBytes{}.define(3, 18, {{7, 4, kUint32}}).data(3, FitBytes::u32(310500)).file(12),
-         {{"lap", {{"total_timer_time", 300.0}}}, {"session", {{"total_elapsed_time", 310.5}}}}});
+    cases.push_back({"chained files",
+                     FitBytes{}.define(0, 19, {{8, 4, kUint32}}).data(0, FitBytes::u32(300000)).file() +
+                         FitBytes{}.define(3, 18, {{7, 4, kUint32}}).data(3, FitBytes::u32(310500)).file(12),
+                     {{"lap", {{"total_timer_time", 300.0}}}, {"session", {{"total_elapsed_time", 310.5}}}}});
 
     // Invalid values are left out; a size that does not fit the base type is
     // invalid; several values are an array; codes without a name and raw
     // bytes are no numbers; the file's base type wins over the profile's.
-    cases.push_back({"invalid values, odd sizes, arrays and other base types",
-                     FitBytes{}
-                         .define(0, 19,
-                                 {{9, 4, kUint32}, {7, 3, kUint32}, {15, 2, kUint8}, {8, 4, kFloat32}, {25, 1, kEnum},
-                                  {2, 4, kUint32}, {253, 4, kByte}})
-                         .data(0, FitBytes::u32(0xFFFFFFFF) + "\x01\x02\x03" + "\x8C\x96" + FitBytes::u32(0x41480000) +
-                                      FitBytes::u8(200) + FitBytes::u32(0xFFFFFFFF) + "\x01\x02\x03\x04")
-                         .define(1, 18, {{5, 1, kEnum}, {16, 1, kSint8}, {9, 8, kUint32}, {2, 4, kByte}})
-                         .data(1, FitBytes::u8(4) + FitBytes::u8(0xFB) + FitBytes::u32(0xFFFFFFFF) +
-                                      FitBytes::u32(0xFFFFFFFF) + FitBytes::u32(0xFFFFFFFF))
-                         .file(),
-                     {{"lap",
-                       {{"avg_heart_rate", OtherValue{}},
-                        {"total_timer_time", 12.5 / 1000},
-                        {"sport", OtherValue{}},
-                        {"timestamp", OtherValue{}}}},
-                      {"session", {{"sport", std::string("fitness_equipment")}, {"avg_heart_rate", std::int64_t{-5}}}}}});
+    cases.push_back(
+        {"invalid values, odd sizes, arrays and other base types",
+         FitBytes{}
+             .define(0, 19,
+                     {{9, 4, kUint32},
+                      {7, 3, kUint32},
+                      {15, 2, kUint8},
+                      {8, 4, kFloat32},
+                      {25, 1, kEnum},
+                      {2, 4, kUint32},
+                      {253, 4, kByte}})
+             .data(0, FitBytes::u32(0xFFFFFFFF) + "\x01\x02\x03" + "\x8C\x96" + FitBytes::u32(0x41480000) +
+                          FitBytes::u8(200) + FitBytes::u32(0xFFFFFFFF) + "\x01\x02\x03\x04")
+             .define(1, 18, {{5, 1, kEnum}, {16, 1, kSint8}, {9, 8, kUint32}, {2, 4, kByte}})
+             .data(1, FitBytes::u8(4) + FitBytes::u8(0xFB) + FitBytes::u32(0xFFFFFFFF) + FitBytes::u32(0xFFFFFFFF) +
+                          FitBytes::u32(0xFFFFFFFF))
+             .file(),
+         {{"lap",
+           {{"avg_heart_rate", OtherValue{}},
+            {"total_timer_time", 12.5 / 1000},
+            {"sport", OtherValue{}},
+            {"timestamp", OtherValue{}}}},
+          {"session", {{"sport", std::string("fitness_equipment")}, {"avg_heart_rate", std::int64_t{-5}}}}}});
 
     // A compressed header carries the low five bits of the time; they count
     // from the last full time stamp of any message and roll over at 32.
@@ -202,11 +210,13 @@ TEST(FitReader, ErrorsSayWhatIsWrongAndWhere) {
          "truncated file: the header announces 14 bytes of records and a CRC, 13 bytes follow it at byte 0"},
         {"file CRC", with_byte(lap, 24, '\x06'),
          "file CRC mismatch \\(stored 0x[0-9A-F]{4}, computed 0x[0-9A-F]{4}\\) at byte " + std::to_string(crc_at)},
-        {"truncated data message", FitBytes{}.define(0, 19, {{9, 4, kUint32}}).raw(std::string("\x00\x01\x02", 3)).file(),
+        {"truncated data message",
+         FitBytes{}.define(0, 19, {{9, 4, kUint32}}).raw(std::string("\x00\x01\x02", 3)).file(),
          "truncated data message \\(2 bytes of 4 before the end of the records\\) at byte 23"},
         {"truncated definition", FitBytes{}.raw(std::string("\x40\x00\x00\x13\x00\x02\x09\x04", 8)).file(),
          "truncated definition message at byte 14"},
-        {"undefined local type", FitBytes{}.data(3, "").file(), "data message of undefined local message type 3 at byte 14"},
+        {"undefined local type", FitBytes{}.data(3, "").file(),
+         "data message of undefined local message type 3 at byte 14"},
         {"garbage after a file", lap + "\x0E\x10", "truncated file header at byte " + std::to_string(lap.size())},
         {"second file broken", lap + with_byte(lap, 24, '\x06'),
          "file CRC mismatch .* at byte " + std::to_string(lap.size() + crc_at)},

@@ -27,12 +27,9 @@ TEST(ActivityTimeText, MinutesBelowAnHourHoursFromOneHourSignDropped) {
         util::Duration duration;
         const char* text;
     } cases[] = {
-        {util::Duration::from_seconds(0), "00:00"},
-        {util::Duration::from_seconds(3599), "59:59"},
-        {util::Duration::from_seconds(3600), "01:00:00"},
-        {util::Duration::from_seconds(360000), "100:00:00"},
-        {util::Duration::from_seconds_f64(59.9), "00:59"},
-        {util::Duration::from_seconds(-75), "01:15"},
+        {util::Duration::from_seconds(0), "00:00"},        {util::Duration::from_seconds(3599), "59:59"},
+        {util::Duration::from_seconds(3600), "01:00:00"},  {util::Duration::from_seconds(360000), "100:00:00"},
+        {util::Duration::from_seconds_f64(59.9), "00:59"}, {util::Duration::from_seconds(-75), "01:15"},
         {util::Duration::from_seconds_f64(-0.5), "00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(fit_activity::activity_time_text(c.duration), c.text);

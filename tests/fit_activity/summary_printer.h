@@ -13,7 +13,8 @@ inline void PrintTo(const FitActivitySummary& s, std::ostream* out) {
          << " s, hr " << (s.avg_heart_rate ? std::to_string(*s.avg_heart_rate) : "none") << ", start ";
     if (s.start_time) {
         const auto day = std::chrono::floor<std::chrono::days>(*s.start_time);
-        *out << util::format_iso_date(std::chrono::year_month_day{day}) << " +" << (*s.start_time - day).count() << " s";
+        *out << util::format_iso_date(std::chrono::year_month_day{day}) << " +" << (*s.start_time - day).count()
+             << " s";
     } else {
         *out << "none";
     }

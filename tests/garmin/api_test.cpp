@@ -111,9 +111,20 @@ TEST(GarminRetry, StatusesEndTheRequestWithTheirHints) {
 
 TEST(GarminRetry, ParsesRetryAfterValues) {
     const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
-        {"5", 5},        {" 7\t", 7},          {"+3", 3},  {"18446744073709551615", 18446744073709551615u},
-        {"", {}},        {"+", {}},            {"-1", {}}, {"1.5", {}},
-        {"1 2", {}},     {"18446744073709551616", {}},    {"\x01" "1", {}}, {"++1", {}},
+        {"5", 5},
+        {" 7\t", 7},
+        {"+3", 3},
+        {"18446744073709551615", 18446744073709551615u},
+        {"", {}},
+        {"+", {}},
+        {"-1", {}},
+        {"1.5", {}},
+        {"1 2", {}},
+        {"18446744073709551616", {}},
+        {"\x01"
+         "1",
+         {}},
+        {"++1", {}},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(garmin::parse_retry_after(text), expected) << text;
 }

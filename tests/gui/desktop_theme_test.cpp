@@ -34,8 +34,10 @@ protected:
     }
     void TearDown() override {
         for (const auto& [name, value, set] : saved) {
-            if (set) qputenv(name, value);
-            else qunsetenv(name);
+            if (set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
         }
     }
     QByteArray bus_address() const { return qgetenv("DBUS_SESSION_BUS_ADDRESS"); }

@@ -36,14 +36,13 @@ protected:
         for (QSpinBox* box : {period, block}) box->setFixedWidth(120);
         for (QLineEdit* edit : {duration, pace}) edit->setFixedWidth(120);
         QWidget* body = layout::column(
-            {layout::section("Workout",
-                             {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
-                              layout::form_pairs({layout::form_row("Period:", period),
-                                                  layout::form_row("Block:", block)}),
-                              layout::form_row("Planned date:", date), layout::form_row("Notes:", notes)}),
-             layout::section("Activities",
-                             {layout::form_pairs({layout::form_row("Duration ([HH]:MM:SS):", duration),
-                                                  layout::form_row("Pace (min/km):", pace)})})},
+            {layout::section(
+                 "Workout",
+                 {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
+                  layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}),
+                  layout::form_row("Planned date:", date), layout::form_row("Notes:", notes)}),
+             layout::section("Activities", {layout::form_pairs({layout::form_row("Duration ([HH]:MM:SS):", duration),
+                                                                layout::form_row("Pace (min/km):", pace)})})},
             10);
         frame.reset(layout::dialog(layout::DialogSize::Large,
                                    layout::dialog_header("Add Workout", {}, msg::CloseModal{}, [](app::Message) {}),

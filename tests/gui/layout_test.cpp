@@ -39,8 +39,10 @@ TEST(AlertButtons, orderFollowsTheDesktop) {
               (V{AlertSlot::Space, AlertSlot::Affirmative, AlertSlot::Extra, AlertSlot::Cancel}));
     EXPECT_EQ(gui::layout::alert_button_order(false, true),
               (V{AlertSlot::Extra, AlertSlot::Space, AlertSlot::Cancel, AlertSlot::Affirmative}));
-    EXPECT_EQ(gui::layout::alert_button_order(true, false), (V{AlertSlot::Space, AlertSlot::Affirmative, AlertSlot::Cancel}));
-    EXPECT_EQ(gui::layout::alert_button_order(false, false), (V{AlertSlot::Space, AlertSlot::Cancel, AlertSlot::Affirmative}));
+    EXPECT_EQ(gui::layout::alert_button_order(true, false),
+              (V{AlertSlot::Space, AlertSlot::Affirmative, AlertSlot::Cancel}));
+    EXPECT_EQ(gui::layout::alert_button_order(false, false),
+              (V{AlertSlot::Space, AlertSlot::Cancel, AlertSlot::Affirmative}));
 }
 
 // The paragraph remembers the heights it measured; a new text, font or
@@ -93,7 +95,8 @@ TEST(WrappedText, breaksAtLineFeedsAndSelectsWhatTheMouseDragsOver) {
 // a window's frame comes in, for any part of the frame; a see-through pixel
 // ends where QPainter's black at 75 % puts it, give or take one step.
 TEST(DialogBackdrop, isAQuarterAsBrightAsTheFrame) {
-    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
         QImage frame(260, 3, format);
         for (int x = 0; x < 256; ++x) {
             frame.setPixelColor(x, 0, QColor(x, 255 - x, x / 2));
@@ -122,7 +125,9 @@ TEST(DialogBackdrop, isAQuarterAsBrightAsTheFrame) {
     for (int x = 0; x < 256; ++x) {
         const QRgb want = painted.pixel(x, 0);
         const QRgb got = dimmed.pixel(x, 0);
-        for (const auto& [a, b] : {std::pair{qRed(want), qRed(got)}, {qGreen(want), qGreen(got)}, {qBlue(want), qBlue(got)},
+        for (const auto& [a, b] : {std::pair{qRed(want), qRed(got)},
+                                   {qGreen(want), qGreen(got)},
+                                   {qBlue(want), qBlue(got)},
                                    {qAlpha(want), qAlpha(got)}})
             ASSERT_LE(std::abs(a - b), 1) << "at " << x;
     }
@@ -169,7 +174,8 @@ TEST(AppStyle, aLargeBoxHasItsBorderOnEverySideAndItsFillInside) {
     const QRgb fill = colours.background_base.rgba();
     for (const QPoint at : {QPoint(150, 0), QPoint(150, 119), QPoint(0, 60), QPoint(299, 60)})
         EXPECT_EQ(shot.pixel(at), border) << at.x() << "," << at.y();
-    for (const QPoint at : {QPoint(150, 1), QPoint(1, 60), QPoint(298, 60), QPoint(150, 60), QPoint(8, 8), QPoint(291, 111)})
+    for (const QPoint at :
+         {QPoint(150, 1), QPoint(1, 60), QPoint(298, 60), QPoint(150, 60), QPoint(8, 8), QPoint(291, 111)})
         EXPECT_EQ(shot.pixel(at), fill) << at.x() << "," << at.y();
     for (const QPoint at : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 119), QPoint(299, 119)})
         EXPECT_EQ(qAlpha(shot.pixel(at)), 0) << "corner " << at.x() << "," << at.y();
@@ -179,9 +185,9 @@ TEST(Dialog, smallDialogHasItsWidthAndNoEmptyActionsRow) {
     testing_gui::qt_app();
     std::vector<app::Message> sent;
     const gui::Dispatch dispatch = [&](app::Message m) { sent.push_back(std::move(m)); };
-    std::unique_ptr<QWidget> frame(gui::layout::dialog(gui::layout::DialogSize::Small,
-                                                       gui::layout::dialog_header("Title", {}, msg::CloseModal{}, dispatch),
-                                                       gui::layout::plain_text("Body")));
+    std::unique_ptr<QWidget> frame(gui::layout::dialog(
+        gui::layout::DialogSize::Small, gui::layout::dialog_header("Title", {}, msg::CloseModal{}, dispatch),
+        gui::layout::plain_text("Body")));
     EXPECT_EQ(frame->layout()->count(), 2);
     frame->adjustSize();
     EXPECT_EQ(frame->width(), 560);

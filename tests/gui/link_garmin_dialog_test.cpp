@@ -23,7 +23,8 @@ TEST(LinkGarminDialog, anEmptyCacheSaysWhereToDownload) {
     gui::DialogView view = gui::link_garmin_activity_dialog(app, [](app::Message) {});
     QStringList texts;
     for (auto* label : view.widget->findChildren<QLabel*>()) texts << label->text();
-    EXPECT_TRUE(texts.contains("No downloaded activities in '.cached_workouts'. Use Tools > Download Garmin Activities first."))
+    EXPECT_TRUE(
+        texts.contains("No downloaded activities in '.cached_workouts'. Use Tools > Download Garmin Activities first."))
         << texts.join(" | ").toStdString();
     delete view.widget;
 }
@@ -51,7 +52,8 @@ TEST(LinkGarminDialog, aChoiceThatAddsASectionLeavesTheFocusOnTheSameField) {
     ASSERT_EQ(lists.size(), 1);
     lists[0]->setFocus(Qt::TabFocusReason);
 
-    app.update(msg::LinkGarminWorkoutSelectionChanged{app::workout_selection_label(0, *app.plan.current->m_workouts[0])});
+    app.update(
+        msg::LinkGarminWorkoutSelectionChanged{app::workout_selection_label(0, *app.plan.current->m_workouts[0])});
     view.render(app);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);

@@ -54,7 +54,9 @@ protected:
         support::write_text(dir.file("broken.json"), "{");
         app::Platform platform = app::Platform::without_dialogs();
         platform.choose_file_to_open = [this](const app::FileFilter&) { return next_open; };
-        auto booted = app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}}, std::move(platform));
+        auto booted =
+            app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}},
+                           std::move(platform));
         runtime = std::make_unique<gui::Runtime>(std::move(booted.app));
         runtime->start(std::move(booted.task));
         settle();
@@ -144,7 +146,8 @@ TEST_F(MainWindow, dialogLayerTakesEveryClickScrollAndKeyBeneathIt) {
     QTest::keyClicks(name, "zz");
     settle();
     EXPECT_EQ(runtime->app().plan.current->m_name, "Spring");
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::NoModifier}, std::pair{Qt::Key_F, Qt::AltModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::NoModifier}, std::pair{Qt::Key_F, Qt::AltModifier}}) {
         QTest::keyClick(window, key, modifiers);
         settle();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened under the dialog";
@@ -177,7 +180,8 @@ testing::AssertionResult dimmed_left_of(const QImage& before, const QImage& shot
         for (int x = 0; x < strip; x += 3) {
             const QColor was = before.pixelColor(x, y);
             const QColor is = shot.pixelColor(x, y);
-            for (const auto& [from, to] : {std::pair{was.red(), is.red()}, {was.green(), is.green()}, {was.blue(), is.blue()}})
+            for (const auto& [from, to] :
+                 {std::pair{was.red(), is.red()}, {was.green(), is.green()}, {was.blue(), is.blue()}})
                 if (std::abs(from * 64 / 255 - to) > 2)
                     return testing::AssertionFailure() << "at " << x << "," << y << ": " << from << " became " << to;
         }

@@ -81,8 +81,8 @@ TEST(MenuBar, withoutPlanOnlyThePlanFreeEntriesAreEnabled) {
     bar.render(EnablingFacts{});
     EXPECT_EQ(enabled_menu_entries(bar),
               (QStringList{"New Plan", QString::fromUtf8("Open Plan…"), "Quit", QString::fromUtf8("User Profile…"),
-                           "Download Garmin Activities", "Calculators", QString::fromUtf8("Settings…"),
-                           "User Manual", "About Pacewright"}));
+                           "Download Garmin Activities", "Calculators", QString::fromUtf8("Settings…"), "User Manual",
+                           "About Pacewright"}));
 
     bar.render(EnablingFacts{.plan_open = true, .undo_available = false, .redo_available = true});
     EXPECT_FALSE(bar.entry("Undo")->isEnabled());

@@ -122,19 +122,20 @@ TEST_F(ReportDialog, validationShowsEachRuleAsACardAndFollowsTheSettings) {
     EXPECT_TRUE(label_texts(view.widget).contains("Each period contains between 1 and 12 blocks"));
 
     model::ValidationSettings off;
-    for (auto* rule : {&off.m_block_count_per_period.m_enabled, &off.m_block_volume_increments.m_enabled,
-                       &off.m_longest_run_share.m_enabled, &off.m_short_repeated_run_cap.m_enabled,
-                       &off.m_threshold_run_share.m_enabled, &off.m_max_intensity_run_share.m_enabled,
-                       &off.m_deload_block_per_period.m_enabled, &off.m_taper_before_competition.m_enabled,
-                       &off.m_taper_after_competition.m_enabled, &off.m_workout_date_within_block.m_enabled,
-                       &off.m_planned_activity_time_consistency.m_enabled,
-                       &off.m_completed_activity_time_consistency.m_enabled})
+    for (auto* rule :
+         {&off.m_block_count_per_period.m_enabled, &off.m_block_volume_increments.m_enabled,
+          &off.m_longest_run_share.m_enabled, &off.m_short_repeated_run_cap.m_enabled,
+          &off.m_threshold_run_share.m_enabled, &off.m_max_intensity_run_share.m_enabled,
+          &off.m_deload_block_per_period.m_enabled, &off.m_taper_before_competition.m_enabled,
+          &off.m_taper_after_competition.m_enabled, &off.m_workout_date_within_block.m_enabled,
+          &off.m_planned_activity_time_consistency.m_enabled, &off.m_completed_activity_time_consistency.m_enabled})
         *rule = false;
     app.settings.active.m_validation = off;
     view.render(app);
     EXPECT_EQ(label_texts(view.widget),
-              (QStringList{"Validate Plan", "All checks are disabled. Enable at least one check in Settings to see "
-                                            "validation results here."}));
+              (QStringList{"Validate Plan",
+                           "All checks are disabled. Enable at least one check in Settings to see "
+                           "validation results here."}));
 }
 
 TEST_F(ReportDialog, validationShowsALongListItsFirstLinesAndAllOnRequest) {
@@ -238,9 +239,9 @@ TEST_F(ReportDialog, blockDetailAsksForAPeriodThenABlockThenListsItsWorkouts) {
     // List order, not date order.
     const int first = texts.indexOf("2025-03-04 PM");
     ASSERT_GE(first, 0);
-    EXPECT_EQ(texts.mid(first, 6), (QStringList{"2025-03-04 PM", dated.print_summary().c_str(), "Completed", "No date",
-                                                workout(1, 2, model::WorkoutType::Swim).print_summary().c_str(),
-                                                "Not Completed"}));
+    EXPECT_EQ(texts.mid(first, 6),
+              (QStringList{"2025-03-04 PM", dated.print_summary().c_str(), "Completed", "No date",
+                           workout(1, 2, model::WorkoutType::Swim).print_summary().c_str(), "Not Completed"}));
 
     period->activated(1);
     flush();

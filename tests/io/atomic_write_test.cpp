@@ -170,8 +170,7 @@ public:
     SmallDisk() : m_folder(m_dir.path() / "disk") {
         fs::create_directory(m_folder);
         open_folder(m_dir.path(), false);
-        if (::mount("tmpfs", m_folder.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0)
-            m_error = std::strerror(errno);
+        if (::mount("tmpfs", m_folder.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0) m_error = std::strerror(errno);
     }
     ~SmallDisk() {
         if (m_error.empty()) ::umount(m_folder.c_str());

@@ -122,8 +122,9 @@ TEST(RenderPlanHtml, PeriodsAndBlocksFollowPlanOrder) {
 }
 
 TEST(RenderPlanHtml, CardDetails) {
-    auto focus = workout(1, 1, {activity(ActivityPart::Rest, 59, 0), activity(ActivityPart::Cooldown, 89, 200, "shake out"),
-                                activity(ActivityPart::Warmup, 600, 1000), activity(ActivityPart::Main, -89, 400)});
+    auto focus = workout(1, 1,
+                         {activity(ActivityPart::Rest, 59, 0), activity(ActivityPart::Cooldown, 89, 200, "shake out"),
+                          activity(ActivityPart::Warmup, 600, 1000), activity(ActivityPart::Main, -89, 400)});
     focus.m_kind = model::WorkoutKind::Focus;
     focus.m_notes = "Hills";
     focus.m_avg_heart_rate = 152;
@@ -139,7 +140,9 @@ TEST(RenderPlanHtml, CardDetails) {
     EXPECT_NE(body.find("            <p class=\"empty\">No activities.</p>\n"), std::string::npos);
     // Warm-up, main, cool-down, rest; minutes truncated toward zero.
     const auto li = [](const char* part, const char* rest) {
-        return fmt::format("<li><span class=\"badge badge-part\">{}</span><span class=\"badge badge-intensity\">Easy</span> {}</li>", part, rest);
+        return fmt::format(
+            "<li><span class=\"badge badge-part\">{}</span><span class=\"badge badge-intensity\">Easy</span> {}</li>",
+            part, rest);
     };
     const std::string expected = "              " + li("Warmup", "10 min, 1000 m") + "\n              " +
                                  li("Main", "-1 min, 400 m") + "\n              " +

@@ -62,7 +62,12 @@ TEST(IcalWriter, EscapesText) {
 
 TEST(IcalWriter, CalendarNameIsWrittenUnescapedOnOneLine) {
     EXPECT_EQ(ical::calendar_name_value("Spring, 2025; a\\b"), "Spring, 2025; a\\b");
-    EXPECT_EQ(ical::calendar_name_value(std::string("a\tb\x01" "c\x7F" "\0" "d", 8)), "a b c  d");
+    EXPECT_EQ(ical::calendar_name_value(std::string("a\tb\x01"
+                                                    "c\x7F"
+                                                    "\0"
+                                                    "d",
+                                                    8)),
+              "a b c  d");
     const std::string text =
         ical::render({"Plan\r\nBEGIN:VTODO\nSUMMARY:injected", {}}, kNow, [] { return std::string("uid"); });
     EXPECT_EQ(lines_of(text)[3], "X-WR-CALNAME:Plan  BEGIN:VTODO SUMMARY:injected");
@@ -97,12 +102,15 @@ TEST(PlanCalendar, ExactTextInPropertyOrder) {
     const auto plan = plan_of(
         {workout(model::WorkoutType::Run, model::WorkoutGoal::Endurance, model::SessionSlot::Am,
                  util::make_date(2025, 5, 14),
-                 {activity(ActivityPart::Main, model::ActivityIntensity::Threshold, 1000, util::Duration::from_seconds(245)),
-                  activity(ActivityPart::Warmup, model::ActivityIntensity::Easy, 2000, util::Duration::zero(), "easy, relaxed; then strides")}),
+                 {activity(ActivityPart::Main, model::ActivityIntensity::Threshold, 1000,
+                           util::Duration::from_seconds(245)),
+                  activity(ActivityPart::Warmup, model::ActivityIntensity::Easy, 2000, util::Duration::zero(),
+                           "easy, relaxed; then strides")}),
          workout(model::WorkoutType::Strength, model::WorkoutGoal::Strength, model::SessionSlot::Any, std::nullopt)},
         "Spring, 2025");
     int uid = 0;
-    const std::string text = ical::render(io::plan_calendar(plan), kNow, [&] { return "uid-" + std::to_string(++uid); });
+    const std::string text =
+        ical::render(io::plan_calendar(plan), kNow, [&] { return "uid-" + std::to_string(++uid); });
     EXPECT_EQ(lines_of(text), (std::vector<std::string>{
                                   "BEGIN:VCALENDAR",
                                   "VERSION:2.0",
@@ -131,12 +139,14 @@ TEST(PlanCalendar, PaceTexts) {
         util::Duration pace;
         const char* text;
     };
-    for (const Case& c : {Case{util::Duration::zero(), "00:00"}, Case{util::Duration::from_seconds(245), "04:05"},
-                          Case{util::Duration::from_seconds(3599), "59:59"}, Case{util::Duration::from_seconds(3600), "01:00:00"},
-                          Case{util::Duration::from_seconds(3725), "01:02:05"}, Case{util::Duration::from_seconds(-245), "04:05"},
-                          Case{*util::Duration::from_parts(-1, 500'000'000), "00:00"}}) {
-        const auto plan = plan_of({workout(model::WorkoutType::Run, model::WorkoutGoal::Easy, model::SessionSlot::Any,
-                                           std::nullopt, {activity(ActivityPart::Main, model::ActivityIntensity::Easy, 0, c.pace)})});
+    for (const Case& c :
+         {Case{util::Duration::zero(), "00:00"}, Case{util::Duration::from_seconds(245), "04:05"},
+          Case{util::Duration::from_seconds(3599), "59:59"}, Case{util::Duration::from_seconds(3600), "01:00:00"},
+          Case{util::Duration::from_seconds(3725), "01:02:05"}, Case{util::Duration::from_seconds(-245), "04:05"},
+          Case{*util::Duration::from_parts(-1, 500'000'000), "00:00"}}) {
+        const auto plan =
+            plan_of({workout(model::WorkoutType::Run, model::WorkoutGoal::Easy, model::SessionSlot::Any, std::nullopt,
+                             {activity(ActivityPart::Main, model::ActivityIntensity::Easy, 0, c.pace)})});
         EXPECT_EQ(io::plan_calendar(plan).todos[0].description,
                   std::string("Main / Easy: 0m, pace ") + c.text + ", notes: ");
     }
@@ -165,7 +175,8 @@ ParsedCalendar parse_with_libical(const std::string& text) {
         if (icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY) != nullptr) {
             const icaltimetype due = icalcomponent_get_due(todo);
             EXPECT_TRUE(due.is_date);
-            parsed_todo.due = util::make_date(due.year, static_cast<unsigned>(due.month), static_cast<unsigned>(due.day));
+            parsed_todo.due =
+                util::make_date(due.year, static_cast<unsigned>(due.month), static_cast<unsigned>(due.day));
         }
         EXPECT_NE(icalcomponent_get_first_property(todo, ICAL_DTSTAMP_PROPERTY), nullptr);
         parsed.uids.emplace_back(icalcomponent_get_uid(todo));
@@ -185,16 +196,18 @@ void expect_same_todos(const std::vector<ical::Todo>& parsed, const std::vector<
 }
 
 TEST(ExportPlanToIcal, LibicalReadsBackTheSameTodos) {
-    const std::string awkward = "Läufe: \"Tempo\", Hügel; & <Intervalle>\\ \U0001F3C3\nzweite Zeile\r\ndritte, "
-                                "und ein sehr langer Text, der über die Zeilengrenze von 75 Oktetten hinausgeht: äöüß€";
-    auto long_run = workout(model::WorkoutType::Run, model::WorkoutGoal::Endurance, model::SessionSlot::Pm,
-                            util::make_date(2025, 12, 31),
-                            {activity(ActivityPart::Cooldown, model::ActivityIntensity::Easy, 1000, util::Duration::from_seconds(360)),
-                             activity(ActivityPart::Main, model::ActivityIntensity::Max, std::numeric_limits<std::uint64_t>::max(),
-                                      util::Duration::max(), awkward),
-                             activity(ActivityPart::Rest, model::ActivityIntensity::Easy, 0, util::Duration::min()),
-                             activity(ActivityPart::Main, model::ActivityIntensity::Threshold, 400, util::Duration::from_seconds(230))});
-    auto undated = workout(model::WorkoutType::SkiErg, model::WorkoutGoal::Recovery, model::SessionSlot::Any, std::nullopt);
+    const std::string awkward =
+        "Läufe: \"Tempo\", Hügel; & <Intervalle>\\ \U0001F3C3\nzweite Zeile\r\ndritte, "
+        "und ein sehr langer Text, der über die Zeilengrenze von 75 Oktetten hinausgeht: äöüß€";
+    auto long_run = workout(
+        model::WorkoutType::Run, model::WorkoutGoal::Endurance, model::SessionSlot::Pm, util::make_date(2025, 12, 31),
+        {activity(ActivityPart::Cooldown, model::ActivityIntensity::Easy, 1000, util::Duration::from_seconds(360)),
+         activity(ActivityPart::Main, model::ActivityIntensity::Max, std::numeric_limits<std::uint64_t>::max(),
+                  util::Duration::max(), awkward),
+         activity(ActivityPart::Rest, model::ActivityIntensity::Easy, 0, util::Duration::min()),
+         activity(ActivityPart::Main, model::ActivityIntensity::Threshold, 400, util::Duration::from_seconds(230))});
+    auto undated =
+        workout(model::WorkoutType::SkiErg, model::WorkoutGoal::Recovery, model::SessionSlot::Any, std::nullopt);
     auto far_future = workout(model::WorkoutType::Swim, model::WorkoutGoal::Speed, model::SessionSlot::Am,
                               util::make_date(9999, 1, 2));
     far_future.m_period_number = 2;
@@ -219,9 +232,10 @@ TEST(ExportPlanToIcal, LibicalReadsBackTheSameTodos) {
     name_line = name_line.substr(0, name_line.find("\r\nBEGIN:"));
     for (std::size_t at; (at = name_line.find("\r\n ")) != std::string::npos;) name_line.erase(at, 3);
     EXPECT_FALSE(parsed.name.empty());
-    EXPECT_EQ(name_line,
-              "X-WR-CALNAME:Läufe: \"Tempo\", Hügel; & <Intervalle>\\ \U0001F3C3 zweite Zeile  dritte, und ein sehr langer Text, "
-              "der über die Zeilengrenze von 75 Oktetten hinausgeht: äöüß€");
+    EXPECT_EQ(
+        name_line,
+        "X-WR-CALNAME:Läufe: \"Tempo\", Hügel; & <Intervalle>\\ \U0001F3C3 zweite Zeile  dritte, und ein sehr langer Text, "
+        "der über die Zeilengrenze von 75 Oktetten hinausgeht: äöüß€");
     const auto expected = io::plan_calendar(plan);
     ASSERT_EQ(expected.todos.size(), 3u);
     EXPECT_EQ(expected.todos[0].summary, "Run - Endurance (PM)");

@@ -55,10 +55,8 @@ struct io::json::Fields<Item> {
 template <>
 struct io::json::Fields<Sample> {
     static constexpr auto table = std::tuple{
-        required("m_name", &Sample::m_name),
-        defaulted("m_count", &Sample::m_count).also_read_from("m_old_count"),
-        defaulted("m_note", &Sample::m_note),
-        defaulted("m_flag", &Sample::m_flag).read_with<YesNo>(),
+        required("m_name", &Sample::m_name),   defaulted("m_count", &Sample::m_count).also_read_from("m_old_count"),
+        defaulted("m_note", &Sample::m_note),  defaulted("m_flag", &Sample::m_flag).read_with<YesNo>(),
         required("m_items", &Sample::m_items),
     };
 };
@@ -69,10 +67,9 @@ namespace {
 // accepts the text, reads the same record.
 util::Result<Sample> parse(std::string_view text) {
     auto on_demand = io::json::parse_document<Sample>(text);
-    const auto dom = io::json::parse_dom_document<Sample>(
-        text, [](io::json::DomCursor& cursor, io::json::DomCursor::Value value, Sample& out) {
-            return io::json::read(cursor, value, out);
-        });
+    const auto dom =
+        io::json::parse_dom_document<Sample>(text, [](io::json::DomCursor& cursor, io::json::DomCursor::Value value,
+                                                      Sample& out) { return io::json::read(cursor, value, out); });
     if (dom) {
         EXPECT_TRUE(on_demand) << text;
         if (on_demand) {

@@ -8,9 +8,23 @@ using io::json::find_syntax_error;
 
 TEST(JsonSyntax, AcceptsEveryFormOfValidJson) {
     const std::string valid[] = {
-        "0", "-0", "-12.5e+3", "1E-2", "true", " false ", "null", R"("")", "[]", "{}", "[ ]", "{ }",
-        R"({"a":[1,{"b":null}],"c":"\"\\\/\b\f\n\r\t\u00e9"})", "\"Ünïcödé ✓ 𝄞\"", R"("\ud834\udd1e")",
-        "\t[\r\n1 ,\n2 ]\n", std::string(100000, '[') + std::string(100000, ']'),
+        "0",
+        "-0",
+        "-12.5e+3",
+        "1E-2",
+        "true",
+        " false ",
+        "null",
+        R"("")",
+        "[]",
+        "{}",
+        "[ ]",
+        "{ }",
+        R"({"a":[1,{"b":null}],"c":"\"\\\/\b\f\n\r\t\u00e9"})",
+        "\"Ünïcödé ✓ 𝄞\"",
+        R"("\ud834\udd1e")",
+        "\t[\r\n1 ,\n2 ]\n",
+        std::string(100000, '[') + std::string(100000, ']'),
     };
     for (const std::string& text : valid) EXPECT_FALSE(find_syntax_error(text)) << text.substr(0, 40);
 }

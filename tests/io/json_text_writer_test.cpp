@@ -29,8 +29,8 @@ TEST(JsonWriter, TextsAreEscapedExactlyAsBefore) {
     std::mt19937 random(7);
     // Plain letters often enough for runs of them, which are copied eight
     // bytes at a time, to end anywhere in a text of up to 40 bytes.
-    const std::string alphabet = std::string("a\"\\/\x01\x1f\x7f\n", 8) + "\xc2\xa0\xe2\x82\xac\xf0\x9f\x8f\x83\xed\xa0\x80\xff\xc0" +
-                                 std::string(40, 'b');
+    const std::string alphabet = std::string("a\"\\/\x01\x1f\x7f\n", 8) +
+                                 "\xc2\xa0\xe2\x82\xac\xf0\x9f\x8f\x83\xed\xa0\x80\xff\xc0" + std::string(40, 'b');
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         for (int i = static_cast<int>(random() % 41); i > 0; --i) text += alphabet[random() % alphabet.size()];
@@ -40,7 +40,8 @@ TEST(JsonWriter, TextsAreEscapedExactlyAsBefore) {
 
 TEST(JsonWriter, LaysOutCompactAndIndentedLikeBefore) {
     Json json;
-    json["a"] = Json::array({std::uint64_t{18446744073709551615u}, std::int64_t{-9223372036854775807 - 1}, true, nullptr});
+    json["a"] =
+        Json::array({std::uint64_t{18446744073709551615u}, std::int64_t{-9223372036854775807 - 1}, true, nullptr});
     json["empty list"] = Json::array();
     json["empty map"] = Json::object();
     json["inner"] = Json{{"x", false}, {"list", Json::array({Json::array({1, 2}), "t"})}};

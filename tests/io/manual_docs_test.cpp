@@ -12,8 +12,8 @@ using io::title_case_stem;
 
 TEST(ManualDocs, listsMarkdownFilesByteWiseSorted) {
     support::TempDir docs;
-    for (const char* name : {"b.md", "A.MD", "notes.txt", "c.Md", "d.mD", ".md", "e.mdx", "f.markdown", "g.md.bak",
-                             "bad\xff.md", "x.md"})
+    for (const char* name :
+         {"b.md", "A.MD", "notes.txt", "c.Md", "d.mD", ".md", "e.mdx", "f.markdown", "g.md.bak", "bad\xff.md", "x.md"})
         support::write_text(docs.file(name), "# T\n");
     std::filesystem::create_directory(docs.file("sub.md"));
     EXPECT_EQ(io::list_markdown_files(docs.path().string()),
@@ -50,9 +50,11 @@ TEST(ManualDocs, titleCaseStem) {
     EXPECT_EQ(title_case_stem(""), "");
     EXPECT_EQ(title_case_stem("---"), "");
     // Upper case of a letter may be longer than the letter itself.
-    EXPECT_EQ(title_case_stem("\xc3\x9f" "lauf"), "SSlauf");          // ß
+    EXPECT_EQ(title_case_stem("\xc3\x9f"
+                              "lauf"),
+              "SSlauf");                                                           // ß
     EXPECT_EQ(title_case_stem("\xc3\xa9tape_\xce\xb1"), "\xc3\x89tape \xce\x91");  // é, α
-    EXPECT_EQ(title_case_stem("\xef\xac\x81nish"), "FInish");            // the ligature fi
+    EXPECT_EQ(title_case_stem("\xef\xac\x81nish"), "FInish");                      // the ligature fi
     EXPECT_EQ(title_case_stem("1st"), "1st");
 }
 
@@ -82,15 +84,14 @@ TEST_F(LoadMarkdown, refusesWhatIsNotAPage) {
     struct Case {
         std::string name, error;
     };
-    for (const Case& c : {Case{"latin1.md", "stream did not contain valid UTF-8"},
-                          Case{"huge.md", "File too large (os error 27)"},
-                          Case{"dir.md", "Is a directory (os error 21)"},
-                          Case{"pipe.md", "Invalid argument (os error 22)"},
-                          Case{"gone.md", "No such file or directory (os error 2)"},
-                          Case{"../outside.md", "No such file or directory (os error 2)"},
-                          Case{"..", "No such file or directory (os error 2)"},
-                          Case{"passwd.md", "No such file or directory (os error 2)"},
-                          Case{"escape.md", "No such file or directory (os error 2)"}}) {
+    for (const Case& c :
+         {Case{"latin1.md", "stream did not contain valid UTF-8"}, Case{"huge.md", "File too large (os error 27)"},
+          Case{"dir.md", "Is a directory (os error 21)"}, Case{"pipe.md", "Invalid argument (os error 22)"},
+          Case{"gone.md", "No such file or directory (os error 2)"},
+          Case{"../outside.md", "No such file or directory (os error 2)"},
+          Case{"..", "No such file or directory (os error 2)"},
+          Case{"passwd.md", "No such file or directory (os error 2)"},
+          Case{"escape.md", "No such file or directory (os error 2)"}}) {
         SCOPED_TRACE(c.name);
         const bool in_inner = c.name == "../outside.md" || c.name == "escape.md";
         const auto text = io::load_markdown_file(in_inner ? docs.file("inner") : folder, c.name);
@@ -108,8 +109,9 @@ TEST_F(LoadMarkdown, entriesFallBackToTheFileNameWhenUnreadable) {
     support::write_text(docs.file("a_page.md"), "# First Page\r\n");
     support::write_text(docs.file("b_page.md"), "no heading");
     support::write_text(docs.file("c.md"), "# Caf\xe9\n");
-    EXPECT_EQ(io::load_manual_entries(folder),
-              (std::vector<io::ManualDocEntry>{{"a_page.md", "First Page"}, {"b_page.md", "B Page"}, {"c.md", "c.md"}}));
+    EXPECT_EQ(
+        io::load_manual_entries(folder),
+        (std::vector<io::ManualDocEntry>{{"a_page.md", "First Page"}, {"b_page.md", "B Page"}, {"c.md", "c.md"}}));
 }
 
 }  // namespace

@@ -56,13 +56,14 @@ TEST(PlanFile, WritesCompactJsonInRecordOrder) {
     workout.m_activities[0].m_duration = util::Duration::from_minutes(30);
     workout.m_activities[0].m_target_pace = util::Duration::from_seconds(270);
     plan.m_workouts.emplace_back(workout);
-    EXPECT_EQ(io::plan_to_json(plan),
-              R"({"m_name":"N","m_start":"1970-01-01","m_end":"1970-01-01","m_workouts":[{"m_goal":"EASY","m_type":"RUN",)"
-              R"("m_activities":[{"m_part":"MAIN","m_intensity":"EASY","m_duration":[1800,0],"m_distance":0,"m_num_reps":0,)"
-              R"("m_num_reps_completed":0,"m_target_pace":[270,0],"m_time_needed":[0,0],"m_distance_covered":0,)"
-              R"("m_pace_achieved":[0,0],"m_notes":""}],"m_notes":"","m_block_number":1,"m_period_number":1,)"
-              R"("m_kind":"REGULAR","m_planned_date":null,"m_session_slot":"ANY","m_avg_heart_rate":null,)"
-              R"("m_garmin_fit_file":null}],"m_competitions":[],"m_block_metadata":[],"m_notes":""})");
+    EXPECT_EQ(
+        io::plan_to_json(plan),
+        R"({"m_name":"N","m_start":"1970-01-01","m_end":"1970-01-01","m_workouts":[{"m_goal":"EASY","m_type":"RUN",)"
+        R"("m_activities":[{"m_part":"MAIN","m_intensity":"EASY","m_duration":[1800,0],"m_distance":0,"m_num_reps":0,)"
+        R"("m_num_reps_completed":0,"m_target_pace":[270,0],"m_time_needed":[0,0],"m_distance_covered":0,)"
+        R"("m_pace_achieved":[0,0],"m_notes":""}],"m_notes":"","m_block_number":1,"m_period_number":1,)"
+        R"("m_kind":"REGULAR","m_planned_date":null,"m_session_slot":"ANY","m_avg_heart_rate":null,)"
+        R"("m_garmin_fit_file":null}],"m_competitions":[],"m_block_metadata":[],"m_notes":""})");
 }
 
 // The file a plan is written to must not change from one version of the
@@ -162,7 +163,8 @@ TEST(PlanFile, BrokenJsonIsReportedWhereItBreaks) {
     for (std::size_t length = 1; length < whole.size(); length += 7) {
         plan = io::parse_plan_json(whole.substr(0, length));
         ASSERT_FALSE(plan) << length;
-        EXPECT_EQ(plan.message(), "the file ends in the middle of a value at line 1 column " + std::to_string(length + 1));
+        EXPECT_EQ(plan.message(),
+                  "the file ends in the middle of a value at line 1 column " + std::to_string(length + 1));
     }
 }
 
@@ -177,7 +179,8 @@ TEST(PlanFile, UnknownVariantNamesTheTextAndTheAcceptedSpellings) {
     text.replace(text.find(R"("RUN")"), 5, R"("JOG")");
     auto plan = io::parse_plan_json(text);
     ASSERT_FALSE(plan);
-    EXPECT_NE(plan.message().find("unknown variant `JOG`, expected one of `STRENGTH`, `RUN`, `SWIM`"), std::string::npos)
+    EXPECT_NE(plan.message().find("unknown variant `JOG`, expected one of `STRENGTH`, `RUN`, `SWIM`"),
+              std::string::npos)
         << plan.message();
 }
 
@@ -198,10 +201,8 @@ TEST(PlanFile, ErrorsCarryLineAndColumn) {
 
 TEST(PlanFile, NumbersAndDurationsOutOfRangeFail) {
     const std::string cases[] = {
-        plan_text(R"(,"m_avg_heart_rate":-1)"),
-        plan_text(R"(,"m_avg_heart_rate":180.5)"),
-        plan_text(R"(,"m_avg_heart_rate":4294967296)"),
-        plan_text(R"(,"m_avg_heart_rate":99999999999999999999999)"),
+        plan_text(R"(,"m_avg_heart_rate":-1)"),          plan_text(R"(,"m_avg_heart_rate":180.5)"),
+        plan_text(R"(,"m_avg_heart_rate":4294967296)"),  plan_text(R"(,"m_avg_heart_rate":99999999999999999999999)"),
         plan_text(R"(,"m_planned_date":"99999-01-01")"),
     };
     for (const std::string& text : cases) EXPECT_FALSE(io::parse_plan_json(text)) << text;
@@ -291,8 +292,10 @@ TEST(PlanFile, TheFastReaderReadsTheSamePlanOrDeclines) {
         }
         const auto plan = io::parse_plan_json(text);
         ASSERT_EQ(plan.ok(), on_demand.ok()) << text;
-        if (plan) EXPECT_EQ(*plan, *on_demand) << text;
-        else EXPECT_EQ(plan.message(), on_demand.message()) << text;
+        if (plan)
+            EXPECT_EQ(*plan, *on_demand) << text;
+        else
+            EXPECT_EQ(plan.message(), on_demand.message()) << text;
     }
 }
 

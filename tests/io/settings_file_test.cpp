@@ -54,7 +54,8 @@ TEST(SettingsFile, SaveCreatesFoldersAndWritesPrettyJsonThatReadsBack) {
     ASSERT_TRUE(io::save_settings_to_json(path, settings));
 
     const std::string text = support::read_text(path);
-    EXPECT_EQ(text.rfind("{\n  \"days_in_block\": 9,\n  \"m_validation\": {\n    \"m_block_count_per_period\": {\n", 0), 0u)
+    EXPECT_EQ(text.rfind("{\n  \"days_in_block\": 9,\n  \"m_validation\": {\n    \"m_block_count_per_period\": {\n", 0),
+              0u)
         << text;
     EXPECT_NE(text.back(), '\n');
     auto loaded = io::load_settings(path);

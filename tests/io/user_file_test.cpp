@@ -117,8 +117,11 @@ TEST(UserJson, HandWrittenZonesLoadUnchanged) {
     const auto user = io::parse_user_json(kCompleteUser);
     ASSERT_TRUE(user) << user.message();
     ASSERT_EQ(user->m_training_zones.size(), 1u);
-    EXPECT_EQ(user->m_training_zones[0],
-              (model::TrainingZone{.m_zone = 1, .m_min_heart_rate = "", .m_max_heart_rate = "130", .m_min_run_pace = "6:00", .m_max_run_pace = "5:30"}));
+    EXPECT_EQ(user->m_training_zones[0], (model::TrainingZone{.m_zone = 1,
+                                                              .m_min_heart_rate = "",
+                                                              .m_max_heart_rate = "130",
+                                                              .m_min_run_pace = "6:00",
+                                                              .m_max_run_pace = "5:30"}));
     EXPECT_EQ(user->m_pb_half_marathon, util::Duration::from_seconds(4860));
 }
 
@@ -137,8 +140,11 @@ TEST(UserJson, WritesTheGoldenFileByteForByte) {
     model::User user = sample_user();
     user.m_name = "Änna \"A\" \\ \x01\n";
     user.m_pb_full_marathon = *util::Duration::from_parts(-10200, 999'999'999);
-    user.m_training_zones.push_back({.m_zone = 255, .m_min_heart_rate = "\t", .m_max_heart_rate = "bad \xff",
-                                     .m_min_run_pace = "4:00", .m_max_run_pace = "✓"});
+    user.m_training_zones.push_back({.m_zone = 255,
+                                     .m_min_heart_rate = "\t",
+                                     .m_max_heart_rate = "bad \xff",
+                                     .m_min_run_pace = "4:00",
+                                     .m_max_run_pace = "✓"});
     const std::string golden = support::read_text(support::source_path("tests/io/golden/user.json"));
     EXPECT_EQ(io::user_to_json(user), golden);
     const auto read_back = io::parse_user_json(golden);
@@ -169,7 +175,8 @@ TEST(UserJson, MalformedFilesFailWithAMessageNamingTheProblem) {
         {"trailing text", R"("m_max_run_pace":"5:30"}]})", R"("m_max_run_pace":"5:30"}]} x)", "trailing characters"},
         {"broken unknown value", R"("m_pb_1km":[210,0],)", R"("m_pb_1km":[210,0],"m_shoe":{"size":4x},)",
          "expected `,` or `}`"},
-        {"a list as the root", kCompleteUser, "[" + std::string(kCompleteUser) + "]", "the file must hold a JSON object"},
+        {"a list as the root", kCompleteUser, "[" + std::string(kCompleteUser) + "]",
+         "the file must hold a JSON object"},
     };
     for (const BadUserCase& c : cases) {
         std::string text = kCompleteUser;

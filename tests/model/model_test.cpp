@@ -55,7 +55,8 @@ TEST(Workout, PlannedDateLabel) {
 TEST(Competition, DisciplinesSummary) {
     model::Competition race;
     EXPECT_EQ(race.disciplines_summary(), "");
-    race.m_disciplines = {{model::WorkoutType::Run, 10000}, {model::WorkoutType::Bicycle, 40000}, {model::WorkoutType::Swim, {}}};
+    race.m_disciplines = {
+        {model::WorkoutType::Run, 10000}, {model::WorkoutType::Bicycle, 40000}, {model::WorkoutType::Swim, {}}};
     EXPECT_EQ(race.disciplines_summary(), "Run 10000 m / Bicycle 40000 m / Swim");
 }
 

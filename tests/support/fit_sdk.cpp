@@ -25,14 +25,13 @@ std::string shell_quoted(const std::string& text) {
     return out + "'";
 }
 
-std::filesystem::path tools_folder() {
-    return std::filesystem::path(PACEWRIGHT_SOURCE_DIR) / "tools";
-}
+std::filesystem::path tools_folder() { return std::filesystem::path(PACEWRIGHT_SOURCE_DIR) / "tools"; }
 
 bool fit_sdk_installed() { return std::filesystem::exists(tools_folder() / "node_modules" / "@garmin" / "fitsdk"); }
 
 util::Result<nlohmann::json> decode_with_fit_sdk(const std::vector<std::string>& paths, bool integrity_only) {
-    if (!fit_sdk_installed()) return util::fail("The FIT SDK is missing: run `npm ci --prefix tools` in the repository.");
+    if (!fit_sdk_installed())
+        return util::fail("The FIT SDK is missing: run `npm ci --prefix tools` in the repository.");
     std::string command = "node " + shell_quoted((tools_folder() / "check_fit.mjs").string());
     if (integrity_only) command += " --integrity-only";
     for (const auto& path : paths) command += " " + shell_quoted(path);
@@ -42,7 +41,8 @@ util::Result<nlohmann::json> decode_with_fit_sdk(const std::vector<std::string>&
 }
 
 util::Status encode_with_fit_sdk(const std::string& path, const nlohmann::json& description) {
-    if (!fit_sdk_installed()) return util::fail("The FIT SDK is missing: run `npm ci --prefix tools` in the repository.");
+    if (!fit_sdk_installed())
+        return util::fail("The FIT SDK is missing: run `npm ci --prefix tools` in the repository.");
     const std::string command =
         "node " + shell_quoted((tools_folder() / "encode_fit.mjs").string()) + " " + shell_quoted(path);
     FILE* pipe = ::popen(command.c_str(), "w");
@@ -83,7 +83,8 @@ bool same_value(const fit_activity::FieldValue& ours, const nlohmann::json& sdk)
     if (const auto* v = std::get_if<double>(&ours)) return same_number(*v, sdk);
     if (const auto* v = std::get_if<fit_activity::Timestamp>(&ours))
         return same_number(static_cast<double>(v->seconds_since_fit_epoch), sdk);
-    if (const auto* v = std::get_if<std::string>(&ours)) return sdk.is_string() && camel_case(*v) == sdk.get<std::string>();
+    if (const auto* v = std::get_if<std::string>(&ours))
+        return sdk.is_string() && camel_case(*v) == sdk.get<std::string>();
     // No number, text or time: the SDK shows an array or an enumeration code
     // its profile does not name either.
     return sdk.is_array() || sdk.is_number();
@@ -97,7 +98,8 @@ const char* sdk_list_of(std::string_view kind) {
 
 }  // namespace
 
-std::vector<std::string> differences_from_fit_sdk(const std::vector<fit_activity::Message>& ours, const nlohmann::json& sdk_file) {
+std::vector<std::string> differences_from_fit_sdk(const std::vector<fit_activity::Message>& ours,
+                                                  const nlohmann::json& sdk_file) {
     std::vector<std::string> differences;
     for (const std::uint16_t number : {fit::kSessionMessage, fit::kLapMessage, fit::kActivityMessage}) {
         const fit::ProfileMessage& profile = *fit::find_read_message(number);
@@ -120,7 +122,8 @@ std::vector<std::string> differences_from_fit_sdk(const std::vector<fit_activity
                 const std::string where = fmt::format("{} {} {}", profile.name, i, field.name);
                 if (!sdk_has && my_field == nullptr) continue;
                 if (!sdk_has || my_field == nullptr)
-                    differences.push_back(where + (sdk_has ? ": missing here, the SDK has " + found->dump() : ": the SDK has none"));
+                    differences.push_back(
+                        where + (sdk_has ? ": missing here, the SDK has " + found->dump() : ": the SDK has none"));
                 else if (!same_value(my_field->value, *found))
                     differences.push_back(where + ": the SDK has " + found->dump());
             }

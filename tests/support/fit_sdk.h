@@ -37,6 +37,7 @@ util::Status encode_with_fit_sdk(const std::string& path, const nlohmann::json& 
 // of decode_with_fit_sdk): per session, lap and activity message, every field
 // our profile subset reads must be present in both or in neither, with the
 // same number, time stamp or enumeration name. Empty when they agree.
-std::vector<std::string> differences_from_fit_sdk(const std::vector<fit_activity::Message>& ours, const nlohmann::json& sdk_file);
+std::vector<std::string> differences_from_fit_sdk(const std::vector<fit_activity::Message>& ours,
+                                                  const nlohmann::json& sdk_file);
 
 }  // namespace support

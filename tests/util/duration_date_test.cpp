@@ -35,8 +35,8 @@ TEST(Duration, ArithmeticSaturatesInsteadOfWrapping) {
 
 TEST(Date, IsoTextRoundTripsAndRejectsImpossibleDays) {
     const std::pair<const char*, bool> cases[] = {
-        {"2025-01-06", true}, {"2024-02-29", true}, {"2025-02-29", false}, {"2025-13-01", false},
-        {"2025-1-06", false}, {"25-01-06", false},  {"2025-01-06 ", false}, {"", false},
+        {"2025-01-06", true},   {"2024-02-29", true},  {"2025-02-29", false},  {"2025-13-01", false},
+        {"2025-1-06", false},   {"25-01-06", false},   {"2025-01-06 ", false}, {"", false},
         {"+12345-01-01", true}, {"-0044-03-15", true}, {"99999-01-01", false}, {"2025/01/06", false},
     };
     for (const auto& [text, valid] : cases) {
@@ -83,10 +83,20 @@ namespace {
 
 TEST(Date, YearMonthDayTextAcceptsShortMonthsAndDaysButNoImpossibleDay) {
     const std::pair<const char*, std::optional<util::Date>> cases[] = {
-        {"2025-04-12", util::make_date(2025, 4, 12)}, {" 2025-4-5 ", util::make_date(2025, 4, 5)},
-        {"+2025-04-12", util::make_date(2025, 4, 12)}, {"2024-02-29", util::make_date(2024, 2, 29)},
-        {"2025-13-01", {}}, {"2025-02-29", {}}, {"2025-04-123", {}}, {"2025-04", {}}, {"", {}},
-        {"-", {}}, {"2025--04-12", {}}, {"2025-04-12x", {}}, {"01.06.2025", {}}, {"123456-01-01", {}},
+        {"2025-04-12", util::make_date(2025, 4, 12)},
+        {" 2025-4-5 ", util::make_date(2025, 4, 5)},
+        {"+2025-04-12", util::make_date(2025, 4, 12)},
+        {"2024-02-29", util::make_date(2024, 2, 29)},
+        {"2025-13-01", {}},
+        {"2025-02-29", {}},
+        {"2025-04-123", {}},
+        {"2025-04", {}},
+        {"", {}},
+        {"-", {}},
+        {"2025--04-12", {}},
+        {"2025-04-12x", {}},
+        {"01.06.2025", {}},
+        {"123456-01-01", {}},
     };
     for (const auto& [text, date] : cases) EXPECT_EQ(util::parse_year_month_day(text), date) << text;
 }
@@ -97,8 +107,9 @@ namespace {
 
 TEST(ShortText, NumbersArePaddedToTheirLeastDigitsAndCutAtTheCapacity) {
     const std::tuple<std::uint64_t, std::size_t, const char*> cases[] = {
-        {0, 1, "0"},   {7, 1, "7"},    {7, 2, "07"},   {10, 1, "10"},    {99, 2, "99"},
-        {100, 2, "100"}, {7, 3, "007"}, {0, 0, "0"}, {18446744073709551615u, 1, "18446744073709551615"},
+        {0, 1, "0"},   {7, 1, "7"},   {7, 2, "07"},
+        {10, 1, "10"}, {99, 2, "99"}, {100, 2, "100"},
+        {7, 3, "007"}, {0, 0, "0"},   {18446744073709551615u, 1, "18446744073709551615"},
     };
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(util::ShortText().append_number(value, digits).view(), text) << value << " " << digits;

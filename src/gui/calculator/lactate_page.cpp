@@ -114,8 +114,9 @@ QWidget* criterion_row(const QString& label, std::span<const Method> methods, Me
 
 // A number input followed by the text that says what it is a share of.
 QWidget* percent_row(const QString& label, int minimum, int maximum, const QString& of,
-                     std::uint32_t app::LactateCalculator::*value_of, const std::function<app::Message(std::uint32_t)>& make,
-                     const Dispatch& dispatch, Bindings& bindings) {
+                     std::uint32_t app::LactateCalculator::*value_of,
+                     const std::function<app::Message(std::uint32_t)>& make, const Dispatch& dispatch,
+                     Bindings& bindings) {
     auto* input = form::number_input(
         minimum, maximum, [make, dispatch](int value) { dispatch(make(static_cast<std::uint32_t>(value))); });
     input->setAccessibleName(QString(label).remove(QLatin1Char(':')) + " " + of);

@@ -72,8 +72,9 @@ void CalendarDayButton::show_day(const app::CalendarDay& day, const ThemeColors&
     m_day = day;
     m_colors = &colors;
     const QString title = qt_text(day.first_title);
-    setAccessibleName(qt_text(util::format_iso_date(day.date)) +
-                      (title.isEmpty() ? QString() : QStringLiteral(", ") + qt_text(day.label) + QStringLiteral(": ") + title));
+    setAccessibleName(
+        qt_text(util::format_iso_date(day.date)) +
+        (title.isEmpty() ? QString() : QStringLiteral(", ") + qt_text(day.label) + QStringLiteral(": ") + title));
     setToolTip(title);
     updateGeometry();
     update();
@@ -114,8 +115,10 @@ void CalendarDayButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = resting_fill();
-    if (isDown()) fill = m_colors->background_stronger;
-    else if (m_hovered) fill = m_colors->background_strong;
+    if (isDown())
+        fill = m_colors->background_stronger;
+    else if (m_hovered)
+        fill = m_colors->background_strong;
     QPainterPath outline;
     outline.addRoundedRect(area, 2, 2);
     painter.fillPath(outline, fill);

@@ -104,7 +104,8 @@ QWidget* agenda_box(const AgendaItem& item) {
 }
 
 BuiltPart build_agenda(const Agenda& agenda) {
-    if (agenda.empty()) return {{layout::hint_text(QStringLiteral("No planned workouts or competitions on this date."))}, {}};
+    if (agenda.empty())
+        return {{layout::hint_text(QStringLiteral("No planned workouts or competitions on this date."))}, {}};
     BuiltPart part;
     for (const AgendaItem& item : agenda) part.widgets.push_back(agenda_box(item));
     return part;
@@ -122,11 +123,11 @@ DialogView calendar_dialog(const app::App& app, const Dispatch& dispatch) {
     QWidget* body = layout::row({month_section, agenda_section}, 10);
     static_cast<QBoxLayout*>(body->layout())->setAlignment(month_section, Qt::AlignTop);
     static_cast<QBoxLayout*>(body->layout())->setStretchFactor(agenda_section, 1);
-    QWidget* header = layout::dialog_header(
-        QStringLiteral("Calendar"),
-        {plain_button(QStringLiteral("Previous"), msg::CalendarPreviousMonth{}, dispatch),
-         plain_button(QStringLiteral("Next"), msg::CalendarNextMonth{}, dispatch)},
-        msg::CloseModal{}, dispatch);
+    QWidget* header =
+        layout::dialog_header(QStringLiteral("Calendar"),
+                              {plain_button(QStringLiteral("Previous"), msg::CalendarPreviousMonth{}, dispatch),
+                               plain_button(QStringLiteral("Next"), msg::CalendarNextMonth{}, dispatch)},
+                              msg::CloseModal{}, dispatch);
     QWidget* frame = layout::dialog(layout::DialogSize::Large, header, body);
     auto* month_title = month_section->findChild<QLabel*>();
     auto* agenda_title = agenda_section->findChild<QLabel*>();
@@ -140,7 +141,8 @@ DialogView calendar_dialog(const app::App& app, const Dispatch& dispatch) {
                         set_text(month_title, qt_text(util::format_date(shown, "%B %Y")));
                         grid->render(app::calendar_month(entries, shown, agenda_day, state.today()),
                                      theme_colors(state.windows.theme));
-                        set_text(agenda_title, QStringLiteral("Agenda - ") + qt_text(util::format_iso_date(agenda_day)));
+                        set_text(agenda_title,
+                                 QStringLiteral("Agenda - ") + qt_text(util::format_iso_date(agenda_day)));
                         agenda->render(agenda_of(app::entries_on(entries, agenda_day)), state);
                     }};
     view.render(app);

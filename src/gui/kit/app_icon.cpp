@@ -8,7 +8,8 @@
 namespace gui {
 namespace {
 
-constexpr std::string_view kIconSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256" width="256" height="256">
+constexpr std::string_view kIconSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256" width="256" height="256">
 <rect x="24" y="44" width="208" height="192" rx="20" fill="#ffffff" stroke="#2b2b2b" stroke-width="12"/>
 <path d="M24 64a20 20 0 0 1 20-20h168a20 20 0 0 1 20 20v20H24z" fill="#2b2b2b"/>
 <rect x="68" y="18" width="18" height="44" rx="9" fill="#8a8a8a" stroke="#2b2b2b" stroke-width="5"/>
@@ -65,7 +66,8 @@ QIcon app_window_icon() {
     static const QIcon icon = [] {
         const QPixmap pixmap = app_icon_pixmap(256);
         if (pixmap.isNull()) {
-            util::logger("pacewright::gui::app_icon").warn("Could not render the embedded app icon; using the default icon.");
+            util::logger("pacewright::gui::app_icon")
+                .warn("Could not render the embedded app icon; using the default icon.");
             return QIcon();
         }
         return QIcon(pixmap);

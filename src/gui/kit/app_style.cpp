@@ -167,13 +167,17 @@ void rounded_box(QPainter* painter, const QRect& rect, int radius, const QColor&
     const int inner_height = rect.height() - 2 * corner;
     const int inner_left = rect.left() + corner;
     const int inner_top = rect.top() + corner;
-    draw_lines(painter, picture.edge, [&](int at, int count) { return QRect(inner_left, rect.top() + at, inner_width, count); });
     draw_lines(painter, picture.edge,
-               [&](int at, int count) { return QRect(inner_left, rect.bottom() + 1 - at - count, inner_width, count); });
-    draw_lines(painter, picture.edge, [&](int at, int count) { return QRect(rect.left() + at, inner_top, count, inner_height); });
+               [&](int at, int count) { return QRect(inner_left, rect.top() + at, inner_width, count); });
+    draw_lines(painter, picture.edge, [&](int at, int count) {
+        return QRect(inner_left, rect.bottom() + 1 - at - count, inner_width, count);
+    });
+    draw_lines(painter, picture.edge,
+               [&](int at, int count) { return QRect(rect.left() + at, inner_top, count, inner_height); });
     draw_lines(painter, picture.edge,
                [&](int at, int count) { return QRect(rect.right() + 1 - at - count, inner_top, count, inner_height); });
-    if (picture.middle.alpha() > 0) painter->fillRect(QRect(inner_left, inner_top, inner_width, inner_height), picture.middle);
+    if (picture.middle.alpha() > 0)
+        painter->fillRect(QRect(inner_left, inner_top, inner_width, inner_height), picture.middle);
 }
 
 void set_foreground(QWidget* widget, const QColor& colour) {
@@ -196,8 +200,7 @@ void AppStyle::set_theme(app::ThemeMode mode) {
 void AppStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     // The calculator's tabs light up under the pointer.
-    if (qobject_cast<QTabBar*>(widget) && has_tab_style(widget))
-        widget->setAttribute(Qt::WA_Hover);
+    if (qobject_cast<QTabBar*>(widget) && has_tab_style(widget)) widget->setAttribute(Qt::WA_Hover);
     give_role(widget);
 }
 
@@ -229,12 +232,18 @@ void AppStyle::give_role(QWidget* widget) const {
 bool AppStyle::draw_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
     const QByteArray frame = role_of(widget, "frameStyle");
     const QRect rect = option->rect;
-    if (frame == "dialog") rounded_box(painter, rect, 5, m_colors.background_base, m_colors.background_strong);
-    else if (frame == "box") rounded_box(painter, rect, 5, {}, m_colors.background_strong);
-    else if (frame == "tooltip") rounded_box(painter, rect, 4, m_colors.background_strong, m_colors.background_strongest);
-    else if (frame == "rule") painter->fillRect(rect, m_colors.background_strong);
-    else if (role_of(widget, "textRole") == "badge") rounded_box(painter, rect, 9, m_colors.background_strong);
-    else return false;
+    if (frame == "dialog")
+        rounded_box(painter, rect, 5, m_colors.background_base, m_colors.background_strong);
+    else if (frame == "box")
+        rounded_box(painter, rect, 5, {}, m_colors.background_strong);
+    else if (frame == "tooltip")
+        rounded_box(painter, rect, 4, m_colors.background_strong, m_colors.background_strongest);
+    else if (frame == "rule")
+        painter->fillRect(rect, m_colors.background_strong);
+    else if (role_of(widget, "textRole") == "badge")
+        rounded_box(painter, rect, 9, m_colors.background_strong);
+    else
+        return false;
     return true;
 }
 
@@ -255,9 +264,9 @@ bool AppStyle::draw_push_button(const QStyleOption* option, QPainter* painter, c
             text = m_colors.background_weak_text;
         }
     } else {
-        fill = !enabled ? faded(m_colors.background_strong, 0.5)
+        fill = !enabled                                          ? faded(m_colors.background_strong, 0.5)
                : hovered || option->state.testFlag(State_Sunken) ? m_colors.background_stronger
-                                                                  : m_colors.background_strong;
+                                                                 : m_colors.background_strong;
         text = enabled ? m_colors.background_strong_text : faded(m_colors.background_strong_text, 0.5);
     }
     // The keyboard's place shows as a ring in the accent colour.
@@ -267,10 +276,10 @@ bool AppStyle::draw_push_button(const QStyleOption* option, QPainter* painter, c
     const QSize padding = button_padding(style);
     QRect inside = option->rect.adjusted(padding.width(), 0, -padding.width(), 0);
     if (!button->icon.isNull()) {
-        const QPixmap icon =
-            button->icon.pixmap(button->iconSize, painter->device()->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled);
-        const QRect icon_rect(inside.left(), inside.center().y() - button->iconSize.height() / 2, button->iconSize.width(),
-                              button->iconSize.height());
+        const QPixmap icon = button->icon.pixmap(button->iconSize, painter->device()->devicePixelRatio(),
+                                                 enabled ? QIcon::Normal : QIcon::Disabled);
+        const QRect icon_rect(inside.left(), inside.center().y() - button->iconSize.height() / 2,
+                              button->iconSize.width(), button->iconSize.height());
         painter->drawPixmap(icon_rect, icon);
         inside.setLeft(icon_rect.right() + 1 + 4);
     }
@@ -279,16 +288,17 @@ bool AppStyle::draw_push_button(const QStyleOption* option, QPainter* painter, c
     if (!proxy()->styleHint(SH_UnderlineShortcut, option, widget)) flags |= Qt::TextHideMnemonic;
     painter->save();
     painter->setPen(text);
-    painter->drawText(inside, flags,
-                      button->fontMetrics.elidedText(button->text, Qt::ElideRight, inside.width(), Qt::TextShowMnemonic));
+    painter->drawText(
+        inside, flags,
+        button->fontMetrics.elidedText(button->text, Qt::ElideRight, inside.width(), Qt::TextShowMnemonic));
     painter->restore();
     return true;
 }
 
 bool AppStyle::draw_tab_shape(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
     if (!has_tab_style(widget)) return false;
-    const QRect shape = option->rect.adjusted(kTabMargin.width(), kTabMargin.height(), -kTabMargin.width(),
-                                              -kTabMargin.height());
+    const QRect shape =
+        option->rect.adjusted(kTabMargin.width(), kTabMargin.height(), -kTabMargin.width(), -kTabMargin.height());
     const QColor fill = option->state.testFlag(State_Selected)    ? m_colors.background_base
                         : option->state.testFlag(State_MouseOver) ? m_colors.background_strong
                                                                   : m_colors.background_weak;
@@ -358,11 +368,13 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
         return;
     }
     const bool enabled = option->state.testFlag(State_Enabled);
-    if (enabled && option->state.testFlag(State_Sunken)) rounded_box(painter, option->rect, 4, m_colors.background_strong);
+    if (enabled && option->state.testFlag(State_Sunken))
+        rounded_box(painter, option->rect, 4, m_colors.background_strong);
     else if (enabled && option->state.testFlag(State_MouseOver))
         rounded_box(painter, option->rect, 4, m_colors.background_weak);
     QStyleOptionToolButton label = *tool;
-    label.rect = option->rect.adjusted(kToolButtonPadding, kToolButtonPadding, -kToolButtonPadding, -kToolButtonPadding);
+    label.rect =
+        option->rect.adjusted(kToolButtonPadding, kToolButtonPadding, -kToolButtonPadding, -kToolButtonPadding);
     label.state &= ~(State_Sunken | State_MouseOver);
     proxy()->drawControl(CE_ToolButtonLabel, &label, painter, widget);
 }
@@ -379,8 +391,7 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
                 return contents + QSize(2 * kToolButtonPadding, 2 * kToolButtonPadding);
             break;
         case CT_TabBarTab:
-            if (has_tab_style(widget))
-                return contents + 2 * (kTabPadding + kTabMargin + QSize(1, 1));
+            if (has_tab_style(widget)) return contents + 2 * (kTabPadding + kTabMargin + QSize(1, 1));
             break;
         default: break;
     }

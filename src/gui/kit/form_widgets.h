@@ -48,8 +48,8 @@ QComboBox* searchable_pick_list(const std::vector<QString>& options, const QStri
 
 // A pick list of `values` shown by their display texts.
 template <class E>
-QComboBox* enum_pick_list(std::span<const E> values, const QString& placeholder,
-                          std::function<app::Message(E)> make, const Dispatch& dispatch) {
+QComboBox* enum_pick_list(std::span<const E> values, const QString& placeholder, std::function<app::Message(E)> make,
+                          const Dispatch& dispatch) {
     std::vector<QString> options;
     for (E value : values) options.push_back(display(value));
     std::vector<E> kept(values.begin(), values.end());

@@ -53,8 +53,7 @@ std::string_view toolbar_icon_svg(ToolbarIcon icon) {
             return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 640"><circle cx="320" cy="320" r="250" fill="none" stroke="#000" stroke-width="50"/><path d="M320 190 L320 450 M190 320 L450 320" stroke="#000" stroke-width="60" stroke-linecap="round"/></svg>)";
         case ToolbarIcon::FilterPlan:  // a funnel
             return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 640"><path d="M80 110 L560 110 L370 330 L370 530 L270 470 L270 330 Z" fill="#000" stroke="#000" stroke-width="30" stroke-linejoin="round"/></svg>)";
-        case ToolbarIcon::Calendar:
-            return plan_table::icon_svg(plan_table::TableIcon::Calendar);
+        case ToolbarIcon::Calendar: return plan_table::icon_svg(plan_table::TableIcon::Calendar);
         case ToolbarIcon::ValidatePlan:  // a clipboard with a tick
             return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 640"><rect x="110" y="110" width="420" height="470" rx="40" fill="none" stroke="#000" stroke-width="45"/><rect x="220" y="60" width="200" height="100" rx="25" fill="#000"/><path d="M200 370 L290 460 L450 270" fill="none" stroke="#000" stroke-width="60" stroke-linecap="round" stroke-linejoin="round"/></svg>)";
         case ToolbarIcon::ExportHtml:  // angle brackets around a slash

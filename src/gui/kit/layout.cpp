@@ -37,9 +37,7 @@ constexpr const char* kFormRootProperty = "formRoot";
 // join the same columns.
 class FormAligner final : public QObject {
 public:
-    explicit FormAligner(QWidget* watched) : QObject(watched), m_watched(watched) {
-        watched->installEventFilter(this);
-    }
+    explicit FormAligner(QWidget* watched) : QObject(watched), m_watched(watched) { watched->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -254,8 +252,8 @@ QWidget* form_row(const QString& label, QWidget* widget) {
     // As in a form layout, only fields that want to grow (text inputs) take
     // the free width; the others keep their size at the left edge of the
     // field column.
-    const bool grows = widget->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag &&
-                       widget->maximumWidth() == QWIDGETSIZE_MAX;
+    const bool grows =
+        widget->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag && widget->maximumWidth() == QWIDGETSIZE_MAX;
     row->addWidget(widget, 1, grows ? Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     return row_widget;
 }
@@ -311,7 +309,8 @@ void align_form_columns(QWidget* root) {
             row.label->setFixedWidth(label_width);
         if (!row.sized) continue;
         const int width = std::max(kFormPairWidth, label_width + kFormSpacing + field_widths[row.column]);
-        if (row.widget->minimumWidth() != width || row.widget->maximumWidth() != width) row.widget->setFixedWidth(width);
+        if (row.widget->minimumWidth() != width || row.widget->maximumWidth() != width)
+            row.widget->setFixedWidth(width);
     }
 }
 

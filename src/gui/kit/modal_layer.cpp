@@ -31,10 +31,8 @@ bool is_user_input(QEvent::Type type) {
         case QEvent::ContextMenu:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        default:
-            return false;
+        case QEvent::TouchEnd: return true;
+        default: return false;
     }
 }
 
@@ -107,7 +105,8 @@ void ModalLayer::show_dialog(QWidget* dialog) {
     }
     static_cast<QGridLayout*>(layout())->addWidget(dialog, 0, 0, Qt::AlignCenter);
     // Small and medium dialogs keep their width; large ones take the room.
-    if (dialog->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding) layout()->setAlignment(dialog, {});
+    if (dialog->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding)
+        layout()->setAlignment(dialog, {});
     else if (dialog->sizePolicy().verticalPolicy() == QSizePolicy::Expanding)
         layout()->setAlignment(dialog, Qt::AlignHCenter);
     setGeometry(parentWidget()->rect());
@@ -134,8 +133,10 @@ void ModalLayer::focus_first_field() {
         field = next_in_reading_order(field, true);
         if (field == first) field = nullptr;
     }
-    if (field) field->setFocus(Qt::TabFocusReason);
-    else setFocus(Qt::OtherFocusReason);
+    if (field)
+        field->setFocus(Qt::TabFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 QImage ModalLayer::dimmed_backdrop() {

@@ -43,9 +43,7 @@ protected:
 
 }  // namespace
 
-void install_tooltips() {
-    qApp->installEventFilter(new TooltipPlacement(qApp));
-}
+void install_tooltips() { qApp->installEventFilter(new TooltipPlacement(qApp)); }
 
 void show_tooltip_above(QWidget* tip) {
     const QRect area(tip->mapToGlobal(QPoint(0, 0)), tip->size());
@@ -56,7 +54,8 @@ void show_tooltip_above(QWidget* tip) {
     if (const QScreen* screen = tip->screen()) {
         const QRect screen_area = screen->availableGeometry();
         if (at.y() < screen_area.top()) at.setY(area.bottom() + 1 + kGap);
-        at.setX(std::clamp(at.x(), screen_area.left(), std::max(screen_area.left(), screen_area.right() + 1 - label->width())));
+        at.setX(std::clamp(at.x(), screen_area.left(),
+                           std::max(screen_area.left(), screen_area.right() + 1 - label->width())));
     }
     // move() places the window's frame, where the platform gives it one;
     // the gap is measured to the tip itself.

@@ -90,8 +90,8 @@ QWidget* MainView::build_empty_state() {
     auto* icon = new QLabel;
     icon->setPixmap(app_icon_pixmap(kEmptyStateIconPixels));
     icon->setFixedSize(kEmptyStateIconPixels, kEmptyStateIconPixels);
-    QLabel* hint = layout::hint_text(QStringLiteral(
-        "Create a plan with File › New Plan (Shift+Ctrl+N) or open one with File › Open Plan (Ctrl+O)"));
+    QLabel* hint = layout::hint_text(
+        QStringLiteral("Create a plan with File › New Plan (Shift+Ctrl+N) or open one with File › Open Plan (Ctrl+O)"));
 
     auto* empty = new QWidget;
     auto* column = new QVBoxLayout(empty);

@@ -15,8 +15,8 @@ constexpr int kIconPixels = 20;
 constexpr int kSeparatorHeight = 24;
 constexpr double kDisabledOpacity = 0.3;
 
-ToolbarCommand command(ToolbarIcon icon, const char* label, std::optional<const char*> shortcut,
-                       app::Message message, EnabledWhen enabled_when) {
+ToolbarCommand command(ToolbarIcon icon, const char* label, std::optional<const char*> shortcut, app::Message message,
+                       EnabledWhen enabled_when) {
     return {icon,
             Command{QString::fromUtf8(label), shortcut ? std::optional(QString::fromUtf8(*shortcut)) : std::nullopt,
                     std::move(message), enabled_when}};

@@ -87,30 +87,32 @@ DialogView block_summary_dialog(const app::App& app, const Dispatch& dispatch) {
         if (number) dispatch(msg::BlockSummaryBlockChanged{*number});
     });
     QWidget* block_row = layout::form_row(QStringLiteral("Block:"), block);
-    auto workouts = std::make_shared<ShapedPart<BlockContent>>(
-        0, [](const BlockContent& content) { return BuiltPart{{block_workouts(content)}, {}}; });
+    auto workouts = std::make_shared<ShapedPart<BlockContent>>(0, [](const BlockContent& content) {
+        return BuiltPart{{block_workouts(content)}, {}};
+    });
     const reports::PlanBody body(layout::dialog_body(form::top_column(
         {layout::section("Selection", {layout::form_row(QStringLiteral("Period:"), period), block_row}),
          layout::section("Workouts", {workouts->widget()})},
         10)));
-    QWidget* frame = layout::dialog(layout::DialogSize::Large,
-                                    layout::dialog_header("Block Detail", {}, msg::CloseModal{}, dispatch), body.widget());
+    QWidget* frame =
+        layout::dialog(layout::DialogSize::Large,
+                       layout::dialog_header("Block Detail", {}, msg::CloseModal{}, dispatch), body.widget());
 
-    DialogView view{frame, [=](const app::App& state) {
-                        const auto& plan = state.plan.current;
-                        body.show_plan(plan.has_value());
-                        if (!plan) return;
-                        const auto& choice = state.reports;
-                        reports::show_number_choices(period, reports::number_choices(calculators::period_numbers(*plan)),
-                                                     reports::chosen_number(choice.block_detail_period));
-                        set_visible(block_row, choice.block_detail_period.has_value());
-                        if (choice.block_detail_period)
-                            reports::show_number_choices(
-                                block,
-                                reports::number_choices(calculators::block_numbers(*plan, choice.block_detail_period)),
-                                reports::chosen_number(choice.block_detail_block));
-                        workouts->render(block_content(state), state);
-                    }};
+    DialogView view{
+        frame, [=](const app::App& state) {
+            const auto& plan = state.plan.current;
+            body.show_plan(plan.has_value());
+            if (!plan) return;
+            const auto& choice = state.reports;
+            reports::show_number_choices(period, reports::number_choices(calculators::period_numbers(*plan)),
+                                         reports::chosen_number(choice.block_detail_period));
+            set_visible(block_row, choice.block_detail_period.has_value());
+            if (choice.block_detail_period)
+                reports::show_number_choices(
+                    block, reports::number_choices(calculators::block_numbers(*plan, choice.block_detail_period)),
+                    reports::chosen_number(choice.block_detail_block));
+            workouts->render(block_content(state), state);
+        }};
     view.render(app);
     return view;
 }

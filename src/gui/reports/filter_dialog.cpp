@@ -79,15 +79,18 @@ const calculators::EnumSet<model::ActivityPart>& activity_parts(const app::App& 
     return filter_of(app).activity_parts;
 }
 app::Message type_toggled(model::WorkoutType type, bool ticked) { return msg::FilterWorkoutTypeToggled{type, ticked}; }
-app::Message part_toggled(model::ActivityPart part, bool ticked) { return msg::FilterActivityPartToggled{part, ticked}; }
+app::Message part_toggled(model::ActivityPart part, bool ticked) {
+    return msg::FilterActivityPartToggled{part, ticked};
+}
 
 }  // namespace
 
 DialogView filter_dialog(const app::App& app, const Dispatch& dispatch) {
     auto bindings = std::make_shared<Bindings>();
-    QWidget* kinds = layout::row({toggles<model::WorkoutType>("Workout Types", workout_types, type_toggled, dispatch, *bindings),
-                                  toggles<model::ActivityPart>("Activity Types", activity_parts, part_toggled, dispatch, *bindings)},
-                                 10);
+    QWidget* kinds =
+        layout::row({toggles<model::WorkoutType>("Workout Types", workout_types, type_toggled, dispatch, *bindings),
+                     toggles<model::ActivityPart>("Activity Types", activity_parts, part_toggled, dispatch, *bindings)},
+                    10);
     // The two sections share the width equally and keep their own height.
     auto* kinds_row = static_cast<QHBoxLayout*>(kinds->layout());
     for (int i = 0; i < kinds_row->count(); ++i) {

@@ -59,7 +59,9 @@ QWidget* report(const Checks& checks) {
 }  // namespace
 
 DialogView plan_validation_dialog(const app::App& app, const Dispatch& dispatch) {
-    auto cards = std::make_shared<ShapedPart<Checks>>(0, [](const Checks& checks) { return BuiltPart{{report(checks)}, {}}; });
+    auto cards = std::make_shared<ShapedPart<Checks>>(0, [](const Checks& checks) {
+        return BuiltPart{{report(checks)}, {}};
+    });
     QWidget* frame = layout::dialog(layout::DialogSize::Medium,
                                     layout::dialog_header("Validate Plan", {}, msg::CloseModal{}, dispatch),
                                     layout::dialog_body(form::top_column({cards->widget()}, 0)));

@@ -11,12 +11,13 @@ DialogView summary_dialog(const app::App& app, const Dispatch& dispatch) {
     auto* planned = new reports::BlockSummaryTable(QStringLiteral("Planned Workouts"));
     auto* completed = new reports::BlockSummaryTable(QStringLiteral("Completed Workouts"));
     auto* open = new reports::BlockSummaryTable(QStringLiteral("Not Completed Workouts"));
-    const reports::PlanBody body(layout::dialog_body(form::top_column({layout::section("Planned Workouts", {planned}),
-                                                                       layout::section("Completed Workouts", {completed}),
-                                                                       layout::section("Not Completed Workouts", {open})},
-                                                                      10)));
-    QWidget* frame = layout::dialog(layout::DialogSize::Large,
-                                    layout::dialog_header("Plan Summary", {}, msg::CloseModal{}, dispatch), body.widget());
+    const reports::PlanBody body(layout::dialog_body(form::top_column(
+        {layout::section("Planned Workouts", {planned}), layout::section("Completed Workouts", {completed}),
+         layout::section("Not Completed Workouts", {open})},
+        10)));
+    QWidget* frame =
+        layout::dialog(layout::DialogSize::Large,
+                       layout::dialog_header("Plan Summary", {}, msg::CloseModal{}, dispatch), body.widget());
     // The summary covers every workout, whatever the table's filter shows.
     DialogView view{frame, [=](const app::App& state) {
                         const auto& plan = state.plan.current;

@@ -81,13 +81,12 @@ void DesktopTheme::read(const QDBusConnection& bus, const QString& method) {
         finished->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *finished;
         if (reply.isError()) {
-            if (method == QStringLiteral("ReadOne") &&
-                reply.error().type() == QDBusError::UnknownMethod) {
+            if (method == QStringLiteral("ReadOne") && reply.error().type() == QDBusError::UnknownMethod) {
                 read(bus, QStringLiteral("Read"));
                 return;
             }
-            util::logger("pacewright::gui").debug("No desktop colour preference: {}",
-                                                  reply.error().message().toStdString());
+            util::logger("pacewright::gui")
+                .debug("No desktop colour preference: {}", reply.error().message().toStdString());
             return;
         }
         m_report(theme_from_color_scheme(reply.value().variant()));
@@ -98,10 +97,10 @@ void DesktopTheme::watch() {
     auto bus = desktop_session_bus();
     if (!bus) return;
     const bool subscribed = bus->connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                                        SLOT(on_setting_changed(QDBusMessage)));
+                                         SLOT(on_setting_changed(QDBusMessage)));
     if (!subscribed)
-        util::logger("pacewright::gui").debug("Not watching the desktop colour preference: {}",
-                                              bus->lastError().message().toStdString());
+        util::logger("pacewright::gui")
+            .debug("Not watching the desktop colour preference: {}", bus->lastError().message().toStdString());
 }
 
 void DesktopTheme::on_setting_changed(const QDBusMessage& message) {

@@ -7,7 +7,8 @@ namespace gui {
 namespace {
 
 QString filter_text(const app::FileFilter& filter) {
-    return QStringLiteral("%1 (*.%2)").arg(QString::fromStdString(filter.name), QString::fromStdString(filter.extension));
+    return QStringLiteral("%1 (*.%2)")
+        .arg(QString::fromStdString(filter.name), QString::fromStdString(filter.extension));
 }
 
 std::optional<std::string> chosen(const QString& path) {

@@ -55,7 +55,8 @@ void Runtime::dispatch(app::Message message) {
     m_queue.push_back(std::move(message));
     if (m_drain_scheduled) return;
     m_drain_scheduled = true;
-    QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { drain(); }, Qt::QueuedConnection);
 }
 
 void Runtime::drain() {
@@ -207,8 +208,8 @@ TopLevelWindow* Runtime::window_of(QObject* object) const {
 bool Runtime::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool program_first = key->modifiers().testFlag(Qt::ControlModifier) || key->key() == Qt::Key_Tab ||
-                               key->key() == Qt::Key_Backtab;
+    const bool program_first =
+        key->modifiers().testFlag(Qt::ControlModifier) || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (!program_first) return false;
     TopLevelWindow* window = window_of(watched);
     if (!window) return false;

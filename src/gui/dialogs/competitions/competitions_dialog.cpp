@@ -105,11 +105,12 @@ QWidget* new_discipline_row(const Dispatch& dispatch, form::Bindings& bindings) 
         QStringLiteral("Sport"), [](auto v) { return app::Message(msg::NewCompetitionDisciplineSportChanged{v}); },
         dispatch);
     sport->setAccessibleName(QStringLiteral("New discipline sport"));
-    QLineEdit* distance = form::text_input(QStringLiteral("Distance in meters (optional)"), [dispatch](const std::string& t) {
-        dispatch(msg::NewCompetitionDisciplineDistanceChanged{t});
-    });
+    QLineEdit* distance = form::text_input(
+        QStringLiteral("Distance in meters (optional)"),
+        [dispatch](const std::string& t) { dispatch(msg::NewCompetitionDisciplineDistanceChanged{t}); });
     distance->setAccessibleName(QStringLiteral("New discipline distance in meters"));
-    QPushButton* add = layout::modal_button(QStringLiteral("Add Discipline"), msg::AddCompetitionDiscipline{}, dispatch);
+    QPushButton* add =
+        layout::modal_button(QStringLiteral("Add Discipline"), msg::AddCompetitionDiscipline{}, dispatch);
     bindings.push_back([sport, distance](const app::App& app) {
         form::show_choice(sport, draft_of(app).new_discipline_sport);
         set_text(distance, qt_text(draft_of(app).new_discipline_distance_text));
@@ -171,12 +172,12 @@ DialogView competitions_dialog(const app::App& app, const Dispatch& dispatch) {
     auto disciplines = std::make_shared<ShapedPart<DisciplineLines>>(
         8, [dispatch](const DisciplineLines& lines) { return build_disciplines(lines, dispatch); });
     auto bindings = std::make_shared<form::Bindings>();
-    QWidget* body = form::top_column(
-        {layout::section(QStringLiteral("Planned Competitions"), {list->widget()}),
-         form_section(dispatch, *bindings, disciplines)},
-        10);
+    QWidget* body = form::top_column({layout::section(QStringLiteral("Planned Competitions"), {list->widget()}),
+                                      form_section(dispatch, *bindings, disciplines)},
+                                     10);
     QWidget* frame =
-        layout::dialog(layout::DialogSize::Large, layout::dialog_header(QStringLiteral("Competitions"), {}, msg::CloseModal{}, dispatch),
+        layout::dialog(layout::DialogSize::Large,
+                       layout::dialog_header(QStringLiteral("Competitions"), {}, msg::CloseModal{}, dispatch),
                        layout::dialog_body(body));
     DialogView view{frame, [list, bindings](const app::App& state) {
                         list->render(list_shape_of(state), state);

@@ -71,8 +71,8 @@ QWidget* import_section(form::Bindings& bindings) {
         const bool run = garmin::is_run_type(summary->sport);
         set_visible(sport, !run);
         if (!run)
-            set_text(sport, qt_text("This file was recorded as '" + (summary->sport.empty() ? "unknown" : summary->sport) +
-                                    "', not as a run."));
+            set_text(sport, qt_text("This file was recorded as '" +
+                                    (summary->sport.empty() ? "unknown" : summary->sport) + "', not as a run."));
     });
     return layout::section("Import", {mode, sport, hint});
 }
@@ -122,10 +122,9 @@ ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
 }  // namespace
 
 DialogView link_garmin_activity_dialog(const app::App& app, const Dispatch& dispatch) {
-    return shaped_dialog<Shape>(layout::DialogSize::Medium,
-                                layout::dialog_header("Link Garmin Activity", {}, msg::CloseModal{}, dispatch),
-                                &shape_of, [dispatch](const Shape& shape) { return build_content(shape, dispatch); },
-                                app);
+    return shaped_dialog<Shape>(
+        layout::DialogSize::Medium, layout::dialog_header("Link Garmin Activity", {}, msg::CloseModal{}, dispatch),
+        &shape_of, [dispatch](const Shape& shape) { return build_content(shape, dispatch); }, app);
 }
 
 }  // namespace gui

@@ -32,7 +32,8 @@ QListWidget* workout_list(const model::Plan& plan, const Dispatch& dispatch, for
         item->setCheckState(Qt::Unchecked);
     }
     QObject::connect(list, &QListWidget::itemChanged, list, [list, dispatch](QListWidgetItem* item) {
-        dispatch(msg::ImportWorkoutToggled{static_cast<std::size_t>(list->row(item)), item->checkState() == Qt::Checked});
+        dispatch(
+            msg::ImportWorkoutToggled{static_cast<std::size_t>(list->row(item)), item->checkState() == Qt::Checked});
     });
     bindings.push_back([list](const app::App& app) {
         const auto& selection = state_of(app).selection;

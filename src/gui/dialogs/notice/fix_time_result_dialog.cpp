@@ -12,7 +12,8 @@ DialogView fix_time_result_dialog(const app::App& app, const Dispatch& dispatch)
     text->setWordWrap(true);
     QWidget* frame = layout::dialog(layout::DialogSize::Small, header, text);
     DialogView view{frame, [text](const app::App& state) {
-                        set_text(text, qt_text(state.import_garmin.fix_time_result.value_or("No plan is currently loaded.")));
+                        set_text(text,
+                                 qt_text(state.import_garmin.fix_time_result.value_or("No plan is currently loaded.")));
                     }};
     view.render(app);
     return view;

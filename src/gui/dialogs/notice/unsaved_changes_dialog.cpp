@@ -18,10 +18,12 @@ QString unsaved_changes_text(const app::App& app) {
 DialogView unsaved_changes_dialog(const app::App& app, const Dispatch& dispatch) {
     QLabel* text = layout::plain_text({});
     text->setWordWrap(true);
-    QWidget* buttons = layout::alert_buttons(layout::modal_button(QStringLiteral("Save"), msg::SaveAndContinue{}, dispatch),
-                                             layout::modal_button(QStringLiteral("Don't Save"), msg::DiscardAndContinue{}, dispatch),
-                                             layout::modal_button(QStringLiteral("Cancel"), msg::CloseModal{}, dispatch));
-    QWidget* frame = layout::dialog(layout::DialogSize::Small, layout::alert_header(QStringLiteral("Save Changes?")), text, buttons);
+    QWidget* buttons =
+        layout::alert_buttons(layout::modal_button(QStringLiteral("Save"), msg::SaveAndContinue{}, dispatch),
+                              layout::modal_button(QStringLiteral("Don't Save"), msg::DiscardAndContinue{}, dispatch),
+                              layout::modal_button(QStringLiteral("Cancel"), msg::CloseModal{}, dispatch));
+    QWidget* frame =
+        layout::dialog(layout::DialogSize::Small, layout::alert_header(QStringLiteral("Save Changes?")), text, buttons);
     DialogView view{frame, [text](const app::App& state) { set_text(text, unsaved_changes_text(state)); }};
     view.render(app);
     return view;

@@ -109,7 +109,8 @@ QComboBox* workout_pick_list(const PlacementDialog& kind, const std::vector<std:
 
 QWidget* destination_section(const PlacementDialog& kind, const Dispatch& dispatch, form::Bindings& bindings) {
     const auto number = [&dispatch](app::Message (*make)(std::uint32_t)) {
-        return form::number_input(static_cast<int>(app::kMinPlacementNumber), static_cast<int>(app::kMaxPlacementNumber),
+        return form::number_input(static_cast<int>(app::kMinPlacementNumber),
+                                  static_cast<int>(app::kMaxPlacementNumber),
                                   [make, dispatch](int value) { dispatch(make(static_cast<std::uint32_t>(value))); });
     };
     QSpinBox* period = number(kind.period);
@@ -118,8 +119,7 @@ QWidget* destination_section(const PlacementDialog& kind, const Dispatch& dispat
     QPushButton* clear = layout::modal_button(QStringLiteral("Clear Date"), kind.clear_date, dispatch);
     QWidget* section = layout::section(
         kind.destination_title,
-        {layout::form_row(QStringLiteral("Period:"), period),
-         layout::form_row(QStringLiteral("Block:"), block),
+        {layout::form_row(QStringLiteral("Period:"), period), layout::form_row(QStringLiteral("Block:"), block),
          layout::form_row(QStringLiteral("Planned date:"), layout::row({date, clear}, 10))});
     bindings.push_back([&kind, section, period, block, date](const app::App& app) {
         const app::WorkoutPlacement& draft = app.workout_dialogs.*kind.draft;
@@ -146,9 +146,9 @@ DialogView placement_dialog(const PlacementDialog& kind, const app::App& app, co
     auto body = std::make_shared<ShapedPart<Shape>>(
         10, [&kind, dispatch](const Shape& shape) { return build_body(kind, shape, dispatch); });
     QWidget* actions = layout::dialog_actions({layout::modal_button(kind.confirm_label, kind.confirm, dispatch)});
-    QWidget* frame = layout::dialog(layout::DialogSize::Small,
-                                    layout::dialog_header(kind.title, {}, msg::CloseModal{}, dispatch),
-                                    body->widget(), actions);
+    QWidget* frame =
+        layout::dialog(layout::DialogSize::Small, layout::dialog_header(kind.title, {}, msg::CloseModal{}, dispatch),
+                       body->widget(), actions);
     DialogView view{frame, [&kind, body, actions](const app::App& state) {
                         body->render(shape_of(state), state);
                         set_visible(actions, is_chosen(kind, state));

@@ -49,9 +49,9 @@ QCheckBox* rule_check_box(const QString& sentence, const std::function<bool(cons
                           const RuleContext& context) {
     auto* box = new QCheckBox;
     box->setAccessibleName(sentence);
-    QObject::connect(box, &QCheckBox::toggled, box, [toggled, drawn = context.drawn, dispatch = context.dispatch](bool on) {
-        dispatch(toggled(*drawn, on));
-    });
+    QObject::connect(
+        box, &QCheckBox::toggled, box,
+        [toggled, drawn = context.drawn, dispatch = context.dispatch](bool on) { dispatch(toggled(*drawn, on)); });
     context.bindings.push_back([box, enabled](const app::App& app) {
         const bool on = enabled(app.settings.draft_validation);
         if (box->isChecked() == on) return;
@@ -130,9 +130,11 @@ QWidget* validation_section(const RuleContext& c) {
             record_rule<BlockCountPerPeriodConfig, msg::SettingsBlockCountPerPeriodChanged>(
                 &VS::m_block_count_per_period,
                 {"Each period has between",
-                 RuleNumber<BlockCountPerPeriodConfig>{&BlockCountPerPeriodConfig::m_min_blocks, 1, 52, "Minimum blocks"},
+                 RuleNumber<BlockCountPerPeriodConfig>{&BlockCountPerPeriodConfig::m_min_blocks, 1, 52,
+                                                       "Minimum blocks"},
                  "and",
-                 RuleNumber<BlockCountPerPeriodConfig>{&BlockCountPerPeriodConfig::m_max_blocks, 1, 52, "Maximum blocks"},
+                 RuleNumber<BlockCountPerPeriodConfig>{&BlockCountPerPeriodConfig::m_max_blocks, 1, 52,
+                                                       "Maximum blocks"},
                  "blocks"},
                 c),
             record_rule<BlockVolumeIncrementConfig, msg::SettingsBlockVolumeIncrementChanged>(
@@ -179,8 +181,8 @@ QWidget* validation_section(const RuleContext& c) {
                                                         "Max-intensity distance's largest share in percent"},
                  "% of the block's run distance"},
                 c),
-            toggle_rule<msg::SettingsDeloadBlockPerPeriodToggled>(
-                &VS::m_deload_block_per_period, "Each period contains at least one deload block", c),
+            toggle_rule<msg::SettingsDeloadBlockPerPeriodToggled>(&VS::m_deload_block_per_period,
+                                                                  "Each period contains at least one deload block", c),
             toggle_rule<msg::SettingsTaperBeforeCompetitionToggled>(
                 &VS::m_taper_before_competition, "The block preceding a competition is a taper block", c),
             toggle_rule<msg::SettingsTaperAfterCompetitionToggled>(
@@ -197,9 +199,8 @@ QWidget* validation_section(const RuleContext& c) {
 }
 
 QWidget* planning_section(const Dispatch& dispatch, form::Bindings& bindings) {
-    QLineEdit* days = form::text_input("7", [dispatch](const std::string& text) {
-        dispatch(msg::SettingsDaysInBlockChanged{text});
-    });
+    QLineEdit* days =
+        form::text_input("7", [dispatch](const std::string& text) { dispatch(msg::SettingsDaysInBlockChanged{text}); });
     days->setFixedWidth(form::kNarrowWidth);
     QWidget* days_row = layout::form_row("Days in block (1-14):", days);
     QLabel* saved = layout::hint_text({});
@@ -225,10 +226,10 @@ DialogView settings_dialog(const app::App& app, const Dispatch& dispatch) {
     });
     QWidget* planning = planning_section(dispatch, *bindings);
     QWidget* rules = validation_section(RuleContext{dispatch, *bindings, drawn});
-    QWidget* frame = layout::dialog(layout::DialogSize::Large,
-                                    layout::dialog_header("Settings", {}, msg::CloseModal{}, dispatch),
-                                    layout::dialog_body(form::top_column({planning, rules, error}, 10)),
-                                    layout::dialog_actions({layout::modal_button("Save", msg::SaveSettings{}, dispatch)}));
+    QWidget* frame =
+        layout::dialog(layout::DialogSize::Large, layout::dialog_header("Settings", {}, msg::CloseModal{}, dispatch),
+                       layout::dialog_body(form::top_column({planning, rules, error}, 10)),
+                       layout::dialog_actions({layout::modal_button("Save", msg::SaveSettings{}, dispatch)}));
     DialogView view{frame, [bindings](const app::App& state) {
                         for (const auto& bind : *bindings) bind(state);
                     }};

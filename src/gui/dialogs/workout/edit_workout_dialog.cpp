@@ -44,7 +44,8 @@ Shape shape_of(const app::App& app) {
     return shape;
 }
 
-QSpinBox* draft_number(int maximum, int minimum, const std::function<app::Message(int)>& make, const Dispatch& dispatch) {
+QSpinBox* draft_number(int maximum, int minimum, const std::function<app::Message(int)>& make,
+                       const Dispatch& dispatch) {
     return form::number_input(minimum, maximum, [make, dispatch](int v) { dispatch(make(v)); });
 }
 
@@ -65,12 +66,12 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         "Workout Type", [](auto v) { return app::Message(msg::EditWorkoutTypeChanged{v}); }, dispatch);
     auto* goal = form::enum_pick_list<model::WorkoutGoal>(
         "Workout Goal", [](auto v) { return app::Message(msg::EditWorkoutGoalChanged{v}); }, dispatch);
-    auto* period = draft_number(100, 1, [](int v) {
-        return app::Message(msg::EditWorkoutPeriodChanged{static_cast<std::uint32_t>(v)});
-    }, dispatch);
-    auto* block = draft_number(100, 1, [](int v) {
-        return app::Message(msg::EditWorkoutBlockChanged{static_cast<std::uint32_t>(v)});
-    }, dispatch);
+    auto* period = draft_number(
+        100, 1, [](int v) { return app::Message(msg::EditWorkoutPeriodChanged{static_cast<std::uint32_t>(v)}); },
+        dispatch);
+    auto* block = draft_number(
+        100, 1, [](int v) { return app::Message(msg::EditWorkoutBlockChanged{static_cast<std::uint32_t>(v)}); },
+        dispatch);
     auto* date = new DatePickerButton(dispatch, msg::ShowEditWorkoutDatePicker{}, msg::CancelEditWorkoutDatePicker{},
                                       [](util::Date d) { return app::Message(msg::SubmitEditWorkoutDate{d}); });
     date->setProperty("buttonStyle", "modal");
@@ -79,12 +80,10 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         [](auto v) { return app::Message(msg::EditWorkoutSessionSlotChanged{v}); }, dispatch);
     auto* kind = form::enum_pick_list<model::WorkoutKind>(
         {}, [](auto v) { return app::Message(msg::EditWorkoutKindChanged{v}); }, dispatch);
-    auto* notes = form::text_input("Workout notes", [dispatch](const std::string& t) {
-        dispatch(msg::EditWorkoutNotesChanged{t});
-    });
-    auto* heart_rate = form::text_input("e.g. 145", [dispatch](const std::string& t) {
-        dispatch(msg::EditWorkoutAvgHeartRateChanged{t});
-    });
+    auto* notes = form::text_input("Workout notes",
+                                   [dispatch](const std::string& t) { dispatch(msg::EditWorkoutNotesChanged{t}); });
+    auto* heart_rate = form::text_input(
+        "e.g. 145", [dispatch](const std::string& t) { dispatch(msg::EditWorkoutAvgHeartRateChanged{t}); });
     heart_rate->setFixedWidth(form::kNarrowWidth);
     QWidget* heart_rate_row = layout::form_row("Avg heart rate (bpm):", heart_rate);
     QLabel* error = layout::error_text({});
@@ -107,22 +106,29 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         set_visible(error, edit.error.has_value());
         set_text(error, qt_text(edit.error.value_or("")));
     });
-    QWidget* date_row = layout::row(
-        {layout::form_row("Planned date:", date), layout::modal_button("Clear Date", msg::ClearEditWorkoutDate{}, dispatch),
-         slot},
-        10);
+    QWidget* date_row = layout::row({layout::form_row("Planned date:", date),
+                                     layout::modal_button("Clear Date", msg::ClearEditWorkoutDate{}, dispatch), slot},
+                                    10);
     return layout::section(
-        "Workout", {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
-                    layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}),
-                    date_row, layout::form_row("Kind:", kind), layout::form_row("Notes:", notes), heart_rate_row,
-                    error});
+        "Workout",
+        {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
+         layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}), date_row,
+         layout::form_row("Kind:", kind), layout::form_row("Notes:", notes), heart_rate_row, error});
 }
 
 std::vector<QWidget*> activity_rows(std::size_t row, const Dispatch& dispatch, Bindings& bindings) {
     auto* part = form::enum_pick_list<model::ActivityPart>(
-        "Part", [row](auto v) { return app::Message(msg::EditActivityPartChanged{row, v}); }, dispatch);
+        "Part",
+        [row](auto v) {
+            return app::Message(msg::EditActivityPartChanged{row, v});
+        },
+        dispatch);
     auto* intensity = form::enum_pick_list<model::ActivityIntensity>(
-        "Intensity", [row](auto v) { return app::Message(msg::EditActivityIntensityChanged{row, v}); }, dispatch);
+        "Intensity",
+        [row](auto v) {
+            return app::Message(msg::EditActivityIntensityChanged{row, v});
+        },
+        dispatch);
     auto* reps = draft_number(1000, 0, row_message<msg::EditActivityRepsChanged>(row), dispatch);
     auto* reps_done = draft_number(1000, 0, row_message<msg::EditActivityRepsCompletedChanged>(row), dispatch);
     auto* distance = draft_number(1000000, 0, row_u64<msg::EditActivityDistanceChanged>(row), dispatch);
@@ -173,9 +179,10 @@ ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
     }
     std::vector<QString> options;
     for (const auto& label : shape.labels) options.push_back(qt_text(label));
-    auto* selection = form::searchable_pick_list(options, "Select workout", [labels = shape.labels, dispatch](int index) {
-        dispatch(msg::EditWorkoutSelectionChanged{labels[static_cast<std::size_t>(index)]});
-    });
+    auto* selection =
+        form::searchable_pick_list(options, "Select workout", [labels = shape.labels, dispatch](int index) {
+            dispatch(msg::EditWorkoutSelectionChanged{labels[static_cast<std::size_t>(index)]});
+        });
     content.bindings.push_back([selection](const app::App& app) {
         const auto& label = draft_of(app).selection_label;
         const int index = label ? selection->findText(qt_text(*label)) : -1;
@@ -203,10 +210,9 @@ ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
 }  // namespace
 
 DialogView edit_workout_dialog(const app::App& app, const Dispatch& dispatch) {
-    return shaped_dialog<Shape>(layout::DialogSize::Large,
-                                layout::dialog_header("Edit Workout", {}, msg::CancelEditWorkout{}, dispatch),
-                                &shape_of, [dispatch](const Shape& shape) { return build_content(shape, dispatch); },
-                                app);
+    return shaped_dialog<Shape>(
+        layout::DialogSize::Large, layout::dialog_header("Edit Workout", {}, msg::CancelEditWorkout{}, dispatch),
+        &shape_of, [dispatch](const Shape& shape) { return build_content(shape, dispatch); }, app);
 }
 
 }  // namespace gui

@@ -23,14 +23,15 @@ class ActivityTable {
 public:
     explicit ActivityTable(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
         m_table = new QTableWidget(0, 9);
-        m_table->setHorizontalHeaderLabels({"#", "Part", "Intensity", "Sets", "Distance", "Duration", "Target Pace",
-                                            "Notes", ""});
+        m_table->setHorizontalHeaderLabels(
+            {"#", "Part", "Intensity", "Sets", "Distance", "Duration", "Target Pace", "Notes", ""});
         m_table->verticalHeader()->hide();
         m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_table->setSelectionMode(QAbstractItemView::NoSelection);
         m_table->horizontalHeader()->setSectionResizeMode(7, QHeaderView::Stretch);
         m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-        m_hint = layout::hint_text(QStringLiteral("No activities yet. Add them in order, e.g. warmup, main and cooldown."));
+        m_hint =
+            layout::hint_text(QStringLiteral("No activities yet. Add them in order, e.g. warmup, main and cooldown."));
     }
 
     QWidget* table() const { return m_table; }
@@ -61,8 +62,8 @@ private:
         cell(5, qt_text(calculators::format_duration(activity.m_duration)), true);
         cell(6, qt_text(calculators::format_duration(activity.m_target_pace)), true);
         cell(7, qt_text(activity.m_notes));
-        m_table->setCellWidget(row, 8, layout::modal_button(QStringLiteral("Remove"),
-                                                            msg::RemoveNewActivity{activity}, m_dispatch));
+        m_table->setCellWidget(
+            row, 8, layout::modal_button(QStringLiteral("Remove"), msg::RemoveNewActivity{activity}, m_dispatch));
     }
 
     Dispatch m_dispatch;
@@ -76,17 +77,14 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         "Workout Type", [](auto v) { return app::Message(msg::NewWorkoutTypeChanged{v}); }, dispatch);
     auto* goal = form::enum_pick_list<model::WorkoutGoal>(
         "Workout Goal", [](auto v) { return app::Message(msg::NewWorkoutGoalChanged{v}); }, dispatch);
-    auto* period = form::number_input(1, 100, [dispatch](int v) {
-        dispatch(msg::NewPeriodNumberChanged{static_cast<std::uint32_t>(v)});
-    });
-    auto* block = form::number_input(1, 100, [dispatch](int v) {
-        dispatch(msg::NewBlockNumberChanged{static_cast<std::uint32_t>(v)});
-    });
+    auto* period = form::number_input(
+        1, 100, [dispatch](int v) { dispatch(msg::NewPeriodNumberChanged{static_cast<std::uint32_t>(v)}); });
+    auto* block = form::number_input(
+        1, 100, [dispatch](int v) { dispatch(msg::NewBlockNumberChanged{static_cast<std::uint32_t>(v)}); });
     auto* kind = form::enum_pick_list<model::WorkoutKind>(
         {}, [](auto v) { return app::Message(msg::NewWorkoutKindChanged{v}); }, dispatch);
-    auto* notes = form::text_input("Workout Notes", [dispatch](const std::string& t) {
-        dispatch(msg::NewWorkoutNotesChanged{t});
-    });
+    auto* notes = form::text_input("Workout Notes",
+                                   [dispatch](const std::string& t) { dispatch(msg::NewWorkoutNotesChanged{t}); });
     bindings.push_back([=](const app::App& app) {
         const auto& f = form_of(app);
         form::show_choice(type, f.type);
@@ -108,19 +106,15 @@ QWidget* activities_section(const Dispatch& dispatch, Bindings& bindings) {
         "Activity Part", [](auto v) { return app::Message(msg::NewActivityPartChanged{v}); }, dispatch);
     auto* intensity = form::enum_pick_list<model::ActivityIntensity>(
         "Intensity", [](auto v) { return app::Message(msg::NewActivityIntensityChanged{v}); }, dispatch);
-    auto* sets = form::number_input(1, 1000, [dispatch](int v) {
-        dispatch(msg::NewActivityRepsChanged{static_cast<std::uint32_t>(v)});
-    });
-    auto* distance = form::text_input("Distance (meters)", [dispatch](const std::string& t) {
-        dispatch(msg::NewDistanceChanged{t});
-    });
-    auto* duration = form::text_input("Duration [HH]:MM:SS", [dispatch](const std::string& t) {
-        dispatch(msg::NewDurationMinutesChanged{t});
-    });
+    auto* sets = form::number_input(
+        1, 1000, [dispatch](int v) { dispatch(msg::NewActivityRepsChanged{static_cast<std::uint32_t>(v)}); });
+    auto* distance = form::text_input("Distance (meters)",
+                                      [dispatch](const std::string& t) { dispatch(msg::NewDistanceChanged{t}); });
+    auto* duration = form::text_input(
+        "Duration [HH]:MM:SS", [dispatch](const std::string& t) { dispatch(msg::NewDurationMinutesChanged{t}); });
     auto* pace = form::text_input("min/km", [dispatch](const std::string& t) { dispatch(msg::NewPaceChanged{t}); });
-    auto* notes = form::text_input("Activity Notes", [dispatch](const std::string& t) {
-        dispatch(msg::NewActivityNotesChanged{t});
-    });
+    auto* notes = form::text_input("Activity Notes",
+                                   [dispatch](const std::string& t) { dispatch(msg::NewActivityNotesChanged{t}); });
     for (QLineEdit* narrow : {distance, duration, pace}) narrow->setFixedWidth(form::kNarrowWidth);
     QWidget* pace_row = layout::form_row("Pace (min/km):", pace);
 
@@ -151,7 +145,8 @@ QWidget* activities_section(const Dispatch& dispatch, Bindings& bindings) {
 
 DialogView new_workout_dialog(const app::App& app, const Dispatch& dispatch) {
     auto bindings = std::make_shared<Bindings>();
-    QWidget* body = form::top_column({workout_section(dispatch, *bindings), activities_section(dispatch, *bindings)}, 10);
+    QWidget* body =
+        form::top_column({workout_section(dispatch, *bindings), activities_section(dispatch, *bindings)}, 10);
     QWidget* frame = layout::dialog(
         layout::DialogSize::Large, layout::dialog_header("Add Workout", {}, msg::CloseModal{}, dispatch),
         layout::dialog_body(body),

@@ -32,7 +32,9 @@ NoWorkoutsRow::NoWorkoutsRow(QWidget* parent) : RowWidget(parent) {
 }
 
 PeriodHeaderRow::PeriodHeaderRow(Dispatch dispatch, QWidget* parent)
-    : RowWidget(parent), m_dispatch(std::move(dispatch)), m_chevron(icon_button({})),
+    : RowWidget(parent),
+      m_dispatch(std::move(dispatch)),
+      m_chevron(icon_button({})),
       m_title(sized_label({}, kHeaderTextPixels)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 10, 10, 0);
@@ -51,7 +53,10 @@ void PeriodHeaderRow::render(const app::PlanTableRow& row) {
 }
 
 BlockHeaderRow::BlockHeaderRow(Dispatch dispatch, QWidget* parent)
-    : RowWidget(parent), m_dispatch(std::move(dispatch)), m_chevron(icon_button({})), m_title(new TableLabel),
+    : RowWidget(parent),
+      m_dispatch(std::move(dispatch)),
+      m_chevron(icon_button({})),
+      m_title(new TableLabel),
       m_status(new QuietWheel<QComboBox>) {
     m_status->setPlaceholderText(QStringLiteral("Status"));
     for (const model::BlockStatus status : model::all_values<model::BlockStatus>())

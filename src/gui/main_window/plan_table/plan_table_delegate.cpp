@@ -34,8 +34,10 @@ QWidget* PlanTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
 void PlanTableDelegate::destroyEditor(QWidget* editor, const QModelIndex&) const {
     auto* widget = static_cast<RowWidget*>(editor);
     auto& spare = m_spare[widget->kind()];
-    if (spare.size() < kSparePerKind) spare.emplace_back(widget);
-    else widget->deleteLater();
+    if (spare.size() < kSparePerKind)
+        spare.emplace_back(widget);
+    else
+        widget->deleteLater();
 }
 
 void PlanTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -19,7 +19,8 @@ constexpr int kRowsBeyondScreen = 4;
 }  // namespace
 
 PlanTableView::PlanTableView(Dispatch dispatch, QWidget* parent)
-    : QTreeView(parent), m_model(new PlanTableModel(this)),
+    : QTreeView(parent),
+      m_model(new PlanTableModel(this)),
       m_delegate(new PlanTableDelegate(*m_model, std::move(dispatch), this)) {
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -88,8 +89,8 @@ void PlanTableView::sync_row_widgets() {
     const QModelIndex top = indexAt(QPoint(0, 0));
     const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
     const int first = std::max((top.isValid() ? top.row() : 0) - kRowsBeyondScreen, 0);
-    const int last = std::min((bottom.isValid() ? bottom.row() : m_model->size() - 1) + kRowsBeyondScreen,
-                              m_model->size() - 1);
+    const int last =
+        std::min((bottom.isValid() ? bottom.row() : m_model->size() - 1) + kRowsBeyondScreen, m_model->size() - 1);
 
     std::vector<QPersistentModelIndex> kept;
     for (const QPersistentModelIndex& index : m_open) {

@@ -13,8 +13,8 @@ TableLabel::TableLabel(const QString& text, QWidget* parent) : QLabel(text, pare
 
 void TableLabel::paintEvent(QPaintEvent* event) {
     const QString shown = text();
-    if (shown.isEmpty() || wordWrap() || shown.contains(QLatin1Char('\n')) || frameShape() != QFrame::NoFrame || margin() != 0 ||
-        indent() > 0) {
+    if (shown.isEmpty() || wordWrap() || shown.contains(QLatin1Char('\n')) || frameShape() != QFrame::NoFrame ||
+        margin() != 0 || indent() > 0) {
         QLabel::paintEvent(event);
         return;
     }

@@ -59,7 +59,9 @@ QWidget* WorkoutRow::build_title_line() {
     m_date_button = icon_button(QStringLiteral("Change Date"));
     m_date_popup = new DatePopup(
         m_date_button, [this] { m_dispatch(msg::CancelWorkoutDatePicker{m_row.workout}); },
-        [this](util::Date day) { m_dispatch(msg::SubmitWorkoutDate{m_row.workout, day}); });
+        [this](util::Date day) {
+            m_dispatch(msg::SubmitWorkoutDate{m_row.workout, day});
+        });
     m_date = new TableLabel;
     m_slot = new QuietWheel<QComboBox>;
     for (const model::SessionSlot slot : kSlotOrder)
@@ -87,8 +89,9 @@ QWidget* WorkoutRow::build_notes_line() {
     m_notes->setTextMargins(5, 0, 5, 0);
     m_notes->setMinimumWidth(400);
     // textEdited, not textChanged: only the user's typing is a change.
-    connect(m_notes, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_dispatch(msg::WorkoutNotesChanged{m_row.workout, text.toStdString()}); });
+    connect(m_notes, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_dispatch(msg::WorkoutNotesChanged{m_row.workout, text.toStdString()});
+    });
     auto* notes_line = line({new TableLabel(QStringLiteral("Notes:")), m_notes}, 5);
     static_cast<QHBoxLayout*>(notes_line->layout())->setStretchFactor(m_notes, 1);
     return notes_line;
@@ -110,7 +113,7 @@ void WorkoutRow::render(const app::PlanTableRow& row) {
     m_row = row;
     const model::Workout& workout = row.workout_value();
     set_text(m_title, QStringLiteral("%1 / %2").arg(qt_text(std::string(model::display_text(workout.m_type))),
-                                                     qt_text(std::string(model::display_text(workout.m_goal)))));
+                                                    qt_text(std::string(model::display_text(workout.m_goal)))));
     const auto& date = workout.m_planned_date;
     set_text(m_date, date ? qt_text(util::format_iso_date(*date)) : QString());
     set_visible(m_slot, date.has_value());
