@@ -72,9 +72,11 @@ open_dialog tools_entry 2
 # menu closes.
 focus_window "$window"
 redraw_after press Down
-redraw_after press Tab Down
+settle_after press Tab
+redraw_after press Down
 screenshot "${LINK_SCREENSHOT:-}"
-press Tab space
+settle_after press Tab
+press space
 wait_for_file "$program_out" "Linked 102.fit to a workout"
 press ctrl+s
 wait_for_file plan.json '"102.fit"'

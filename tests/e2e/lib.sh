@@ -374,6 +374,15 @@ wait_for_idle() {  # <what was sent, for the message>
     wait_until "the program to finish with: $1" e2e_idle
 }
 
+# Runs the action and waits until the program has dealt with it, for input
+# whose effect the next input depends on but that need not show: Tab moves
+# the focus through the program's message queue, so keys sent right after
+# it can still reach the field it leaves.
+settle_after() {  # <command> [arguments...]
+    "$@" || fail "could not send: $*"
+    wait_for_idle "$*"
+}
+
 # Runs the action and waits until the window shows its effect: first a
 # change, which proves that the input arrived and hit something, then a
 # program that is idle, so the next step finds what it clicks where the

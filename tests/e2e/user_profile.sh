@@ -27,11 +27,11 @@ run() {  # <name of the run> <screenshot> <keys...> -- [program arguments...]
     local key
     for key in "${keys[@]}"; do
         case "$key" in
-            type:*) xdotool type --delay 20 "${key#type:}" ;;
-            *) press "$key" ;;
+            type:*) settle_after xdotool type --delay 20 "${key#type:}" ;;
+            *) settle_after press "$key" ;;
         esac
     done
-    wait_for_file users/Anna.user.json
+    wait_until "the dialog to save users/Anna.user.json" test -e users/Anna.user.json
     screenshot "$shot"
     # Should the dialog still be open, it must not keep Ctrl+Q from quitting.
     press Escape
