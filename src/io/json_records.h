@@ -271,13 +271,15 @@ Status read_slot(C& cursor, typename C::Value value, R& out, std::size_t slot) {
     case I:                                                                                               \
         if constexpr (I < size) return read_member(cursor, value, out, std::get<I>(FieldKeys<R>::table)); \
         break;
+    // The cases as a table.
+    // clang-format off
     switch (slot) {
-        PW_READ_SLOT(0)
-        PW_READ_SLOT(1)
-        PW_READ_SLOT(2) PW_READ_SLOT(3) PW_READ_SLOT(4) PW_READ_SLOT(5) PW_READ_SLOT(6) PW_READ_SLOT(7) PW_READ_SLOT(8)
-            PW_READ_SLOT(9) PW_READ_SLOT(10) PW_READ_SLOT(11) PW_READ_SLOT(12) PW_READ_SLOT(13) PW_READ_SLOT(14)
-                PW_READ_SLOT(15)
+        PW_READ_SLOT(0) PW_READ_SLOT(1) PW_READ_SLOT(2) PW_READ_SLOT(3)
+        PW_READ_SLOT(4) PW_READ_SLOT(5) PW_READ_SLOT(6) PW_READ_SLOT(7)
+        PW_READ_SLOT(8) PW_READ_SLOT(9) PW_READ_SLOT(10) PW_READ_SLOT(11)
+        PW_READ_SLOT(12) PW_READ_SLOT(13) PW_READ_SLOT(14) PW_READ_SLOT(15)
     }
+    // clang-format on
 #undef PW_READ_SLOT
     // Slots come from the record's own keys.
     __builtin_unreachable();
