@@ -148,35 +148,14 @@ std::optional<util::Status> replace_by_rename(const std::string& path, const std
 
 // What the file holds now, read from its start.
 util::Result<std::string> read_from_start(int fd) {
-    std::string bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return system_error(errno);
-        }
-        if (n == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-util::Status write_all_at_start(int fd, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return system_error(errno);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return {};
+    if (::lseek(fd, 0, SEEK_SET) < 0) return system_error(errno);
+    return read_all(fd, std::string::npos);
 }
 
 // Makes the regular file hold exactly `bytes`, on the disk.
 util::Status overwrite(int fd, const std::string& bytes) {
-    if (auto written = write_all_at_start(fd, bytes); !written) return written;
+    if (::lseek(fd, 0, SEEK_SET) < 0) return system_error(errno);
+    if (auto written = write_all(fd, bytes); !written) return written;
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return system_error(errno);
     if (::fsync(fd) != 0) return system_error(errno);
     return {};

@@ -12,10 +12,7 @@
 #include "util/logging.h"
 
 namespace io {
-namespace {
 
-// Everything up to the end of the file; EFBIG once more than `max_bytes`
-// arrive (a file can grow while it is read).
 util::Result<std::string> read_all(int fd, std::size_t max_bytes) {
     std::string bytes;
     char buffer[1 << 16];
@@ -30,8 +27,6 @@ util::Result<std::string> read_all(int fd, std::size_t max_bytes) {
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }
-
-}  // namespace
 
 util::Error system_error(int code) {
     return util::Error{std::strerror(code) + std::string(" (os error ") + std::to_string(code) + ")"};

@@ -10,6 +10,10 @@ namespace io {
 // The system's text for an errno value, as "No such file or directory (os error 2)".
 util::Error system_error(int code);
 
+// Everything from the descriptor's position to the end of the file; EFBIG
+// once more than `max_bytes` arrive (a file can grow while it is read).
+util::Result<std::string> read_all(int fd, std::size_t max_bytes);
+
 // Reads a whole file. Errors carry the system's message.
 util::Result<std::string> read_file(const std::string& path);
 // Reads a whole regular file of at most `max_bytes`: a folder, a device or
