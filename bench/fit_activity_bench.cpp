@@ -60,7 +60,7 @@ BENCHMARK(BM_FitSdkFullDecode)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ParseActivity(benchmark::State& state) {
-    const auto bytes = io::read_file(recording_path(state.range(0)));
+    const auto bytes = io::read_file(recording_path(state.range(0)), io::FileKind::FitActivity);
     if (!bytes) throw std::runtime_error(bytes.message());
     for (auto _ : state) {
         auto summary = fit_activity::parse_activity("run.fit", *bytes);
@@ -77,13 +77,13 @@ BENCHMARK(BM_ParseActivity)->Arg(100'000)->Arg(500'000)->Unit(benchmark::kMillis
 // disk, summarised and labelled.
 void BM_LinkListOf500CachedRuns(benchmark::State& state) {
     support::TempDir cache;
-    const auto one_hour = io::read_file(recording_path(3600));
+    const auto one_hour = io::read_file(recording_path(3600), io::FileKind::FitActivity);
     if (!one_hour) throw std::runtime_error(one_hour.message());
     for (int i = 0; i < 500; ++i) support::write_text(cache.file(std::to_string(20000000000 + i) + ".fit"), *one_hour);
     for (auto _ : state) {
         std::vector<std::string> labels;
         for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {
-            const auto bytes = io::read_file(entry.path().string());
+            const auto bytes = io::read_file(entry.path().string(), io::FileKind::FitActivity);
             if (!bytes) continue;
             const auto summary = fit_activity::parse_activity(entry.path().filename().string(), *bytes);
             if (summary) labels.push_back(fit_activity::fit_selection_label(labels.size(), *summary));

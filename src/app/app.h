@@ -462,13 +462,12 @@ private:
     Task on(const msg::GarminDownloadFinished&);
     // update_garmin_link.cpp
     Task on(const msg::OpenLinkGarminActivityDialog&);
+    Task on(const msg::CachedActivitiesRead&);
     Task on(const msg::LinkGarminWorkoutSelectionChanged&);
     Task on(const msg::LinkGarminActivitySelectionChanged&);
     Task on(const msg::LinkGarminActivity&);
     Task on(const msg::UnlinkGarminActivity&);
     void clear_link_garmin_state();
-    // Refills the cached activity list from the cache folder.
-    void load_garmin_activities();
     // update_keyboard.cpp
     Task on(const msg::FocusNext&);
     Task on(const msg::FocusPrevious&);

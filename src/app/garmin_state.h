@@ -35,6 +35,8 @@ struct GarminDownloadState {
 // What the link dialog works with; all of it is forgotten when the dialog
 // closes.
 struct GarminLinkState {
+    // The job reading the cache, while it runs; the dialog waits for it.
+    std::optional<JobId> reading;
     // Read from the cache when the dialog opens, newest first.
     std::vector<fit_activity::FitActivitySummary> cached_activities;
     // Replaces the dialog's content when set.

@@ -15,6 +15,7 @@
 #include "calculators/plan_filter.h"
 #include "calculators/vdot.h"
 #include "garmin/sync_summary.h"
+#include "io/cached_activities.h"
 #include "model/activity.h"
 #include "model/activity_intensity.h"
 #include "model/activity_part.h"
@@ -290,6 +291,8 @@ struct GarminDownloadProgress { std::uint64_t done = 0; std::uint64_t total = 0;
 struct CancelGarminDownload {};
 struct GarminDownloadFinished { util::Result<garmin::GarminSyncSummary> result = garmin::GarminSyncSummary{}; };
 struct OpenLinkGarminActivityDialog {};
+// The link dialog's reading of the cache folder ended.
+struct CachedActivitiesRead { std::uint64_t job = 0; io::CachedActivities cached; };
 struct LinkGarminWorkoutSelectionChanged { Text text; };
 struct LinkGarminActivitySelectionChanged { Text text; };
 struct LinkGarminActivity {};
@@ -369,7 +372,7 @@ using Message = OneOf<
     msg::GarminWorkoutsExported, msg::PlanFileExported, msg::FixActivityTimes, msg::OpenImportWorkoutDialog,
     msg::ImportWorkoutToggled, msg::ImportSelectAll, msg::ImportSelectNone, msg::ImportWorkoutPeriodChanged,
     msg::ImportWorkoutBlockChanged, msg::ConfirmImportWorkouts, msg::StartGarminDownload, msg::GarminDownloadProgress,
-    msg::CancelGarminDownload, msg::GarminDownloadFinished, msg::OpenLinkGarminActivityDialog,
+    msg::CancelGarminDownload, msg::GarminDownloadFinished, msg::OpenLinkGarminActivityDialog, msg::CachedActivitiesRead,
     msg::LinkGarminWorkoutSelectionChanged, msg::LinkGarminActivitySelectionChanged, msg::LinkGarminActivity,
     msg::UnlinkGarminActivity, msg::OpenAboutDialog, msg::ManualDocSelected, msg::ManualLinkClicked>;
 

@@ -15,6 +15,8 @@ void App::show_notice(std::string title, std::string text) {
 }
 
 Task App::on(const msg::CloseModal&) {
+    Task task;
+    if (import_garmin.link.reading) task = effect::CancelJob{*import_garmin.link.reading};
     dialog.modal.reset();
     dialog.pending_action.reset();
     // The dialogs that edit a copy of plan data forget it here; the others
@@ -26,7 +28,7 @@ Task App::on(const msg::CloseModal&) {
     settings.error_text.clear();
     clear_import_workout_state();
     athlete.error.reset();
-    return {};
+    return task;
 }
 
 Task App::on(const msg::DismissToast& dismiss) {

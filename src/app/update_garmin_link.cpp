@@ -1,51 +1,40 @@
 #include <algorithm>
-#include <filesystem>
 
 #include "app/app.h"
 #include "app/workout_selection.h"
 #include "fit_activity/apply_fit_activity.h"
 #include "fit_activity/selection_label.h"
-#include "io/cached_workouts.h"
-#include "io/files.h"
+#include "io/cached_activities.h"
 #include "util/logging.h"
 
 namespace app {
 
 void App::clear_link_garmin_state() { import_garmin.link = {}; }
 
-void App::load_garmin_activities() {
-    auto& activities = import_garmin.link.cached_activities;
-    activities.clear();
-    auto& log = util::logger("pacewright");
-    std::vector<std::string> errors;
-    const std::filesystem::path folder(io::kCachedWorkoutsFolder);
-    for (const std::string& name : io::list_fit_files_in_cached_workouts_folder()) {
-        const auto bytes = io::read_file((folder / name).string());
-        auto summary = bytes ? fit_activity::parse_activity(name, *bytes)
-                             : util::Result<fit_activity::FitActivitySummary>(
-                                   util::fail(name + " could not be read: " + bytes.message()));
-        if (summary) {
-            activities.push_back(std::move(*summary));
-        } else {
-            log.warn("{}", summary.message());
-            errors.push_back(summary.message());
-        }
-    }
-    // Newest first; those without a start time keep their folder order at the end.
-    std::stable_sort(activities.begin(), activities.end(), [](const auto& a, const auto& b) {
-        return a.start_time && (!b.start_time || *a.start_time > *b.start_time);
-    });
-    if (activities.empty() && !errors.empty()) {
-        std::string joined;
-        for (const std::string& error : errors) joined += (joined.empty() ? "" : "\n") + error;
-        import_garmin.link.error = std::move(joined);
-    }
-}
-
 Task App::on(const msg::OpenLinkGarminActivityDialog&) {
     clear_link_garmin_state();
-    load_garmin_activities();
     dialog.modal = Modal::LinkGarminActivity;
+    // A cache can hold years of runs; decoding them all would stall the window.
+    const JobId job = allocate_job_id();
+    import_garmin.link.reading = job;
+    return effect::RunJob{[job](const JobContext& context) -> Message {
+                              return msg::CachedActivitiesRead{job, io::read_cached_activities(context.stop)};
+                          },
+                          job};
+}
+
+Task App::on(const msg::CachedActivitiesRead& read) {
+    GarminLinkState& link = import_garmin.link;
+    // The dialog was closed, or opened again, while this reading ran.
+    if (link.reading != read.job) return {};
+    link.reading.reset();
+    for (const std::string& error : read.cached.errors) util::logger("pacewright").warn("{}", error);
+    link.cached_activities = read.cached.activities;
+    if (link.cached_activities.empty() && !read.cached.errors.empty()) {
+        std::string joined;
+        for (const std::string& error : read.cached.errors) joined += (joined.empty() ? "" : "\n") + error;
+        link.error = std::move(joined);
+    }
     return {};
 }
 

@@ -23,7 +23,7 @@ struct CertificateFree {
 using Certificates = std::vector<std::unique_ptr<X509, CertificateFree>>;
 
 util::Result<Certificates> read_certificates(const std::string& path) {
-    const auto bytes = io::read_file(path);
+    const auto bytes = io::read_file(path, io::FileKind::CertificateBundle);
     const std::string prefix = "Could not read the certificate bundle " + path + ": ";
     if (!bytes) return util::fail(prefix + bytes.message());
     const OpenSslFunctions& ssl = openssl();

@@ -8,58 +8,94 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "util/logging.h"
 
 namespace io {
 
-util::Result<std::string> read_all(int fd, std::size_t max_bytes) {
-    std::string bytes;
+namespace {
+
+// Appends everything from the descriptor's position to the end of the file to
+// `bytes`; returns 0, the errno of a failed read, or EFBIG once more than
+// `max_bytes` arrive (a file can grow while it is read).
+int append_all(int fd, std::size_t max_bytes, std::string& bytes) {
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return system_error(errno);
+            return errno;
         }
-        if (n == 0) return bytes;
-        if (static_cast<std::size_t>(n) > max_bytes - bytes.size()) return system_error(EFBIG);
+        if (n == 0) return 0;
+        if (static_cast<std::size_t>(n) > max_bytes - bytes.size()) return EFBIG;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+}  // namespace
+
+util::Result<std::string> read_all(int fd, std::size_t max_bytes) {
+    std::string bytes;
+    if (const int code = append_all(fd, max_bytes, bytes); code != 0) return system_error(code);
+    return bytes;
 }
 
 util::Error system_error(int code) {
     return util::Error{std::strerror(code) + std::string(" (os error ") + std::to_string(code) + ")"};
 }
 
-util::Result<std::string> read_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return system_error(errno);
-    auto bytes = read_all(fd, std::string::npos);
-    ::close(fd);
-    return bytes;
+std::size_t max_file_bytes(FileKind kind) {
+    constexpr std::size_t kKiB = 1024;
+    constexpr std::size_t kMiB = 1024 * kKiB;
+    switch (kind) {
+        case FileKind::Plan: return 256 * kMiB;
+        case FileKind::Settings: return 1 * kMiB;
+        case FileKind::ManualPage: return 1 * kMiB;
+        case FileKind::FitActivity: return 64 * kMiB;
+        case FileKind::GarminEnvironment: return 64 * kKiB;
+        case FileKind::CertificateBundle: return 16 * kMiB;
+    }
+    return 0;
 }
 
-util::Result<std::string> read_regular_file(const std::string& path, std::size_t max_bytes) {
-    // Non-blocking, so that a pipe with no writer cannot hang the open.
+namespace {
+
+std::string max_file_size_text(FileKind kind) {
+    const std::size_t bytes = max_file_bytes(kind);
+    return bytes % (1024 * 1024) == 0 ? std::to_string(bytes / (1024 * 1024)) + " MiB"
+                                      : std::to_string(bytes / 1024) + " KiB";
+}
+
+}  // namespace
+
+util::Result<std::string> read_file(const std::string& path, FileKind kind) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::size_t max_bytes = max_file_bytes(kind);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return system_error(errno);
     struct stat info {};
-    int refused = 0;
+    const util::Error too_large{name + " is larger than " + max_file_size_text(kind)};
+    std::optional<util::Error> refused;
     if (::fstat(fd, &info) != 0)
-        refused = errno;
+        refused = system_error(errno);
     else if (S_ISDIR(info.st_mode))
-        refused = EISDIR;
+        refused = util::Error{name + " is a folder, not a file"};
     else if (!S_ISREG(info.st_mode))
-        refused = EINVAL;
+        refused = util::Error{name + " is not a regular file"};
     else if (static_cast<std::uint64_t>(info.st_size) > max_bytes)
-        refused = EFBIG;
-    if (refused != 0) {
-        ::close(fd);
-        return system_error(refused);
+        refused = too_large;
+    std::string bytes;
+    if (!refused) {
+        // Regular files ignore O_NONBLOCK, so the reads below wait for the disk as usual.
+        const int code = append_all(fd, max_bytes, bytes);
+        if (code == EFBIG)
+            refused = too_large;
+        else if (code != 0)
+            refused = system_error(code);
     }
-    auto bytes = read_all(fd, max_bytes);
     ::close(fd);
+    if (refused) return *refused;
     return bytes;
 }
 

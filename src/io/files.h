@@ -14,11 +14,34 @@ util::Error system_error(int code);
 // once more than `max_bytes` arrive (a file can grow while it is read).
 util::Result<std::string> read_all(int fd, std::size_t max_bytes);
 
-// Reads a whole file. Errors carry the system's message.
-util::Result<std::string> read_file(const std::string& path);
-// Reads a whole regular file of at most `max_bytes`: a folder, a device or
-// a pipe, and a larger file, fail with the system's message for that case.
-util::Result<std::string> read_regular_file(const std::string& path, std::size_t max_bytes);
+// What a file holds, which sets the most the program reads of it. Each cap is
+// far above what the program itself writes or a real source produces, and low
+// enough that a wrong file (a disk image, a link to a device) is refused
+// before it fills the memory.
+enum class FileKind {
+    // A plan: 10,000 workouts take about 30 MB. Cap 256 MiB.
+    Plan,
+    // The settings, the pace model, a user profile: a few KB. Cap 1 MiB.
+    Settings,
+    // A page of the manual. Cap 1 MiB.
+    ManualPage,
+    // A recorded activity: a day of one-second records is about 5 MB. Cap 64 MiB.
+    FitActivity,
+    // The Garmin ".env" file: a few lines. Cap 64 KiB.
+    GarminEnvironment,
+    // A bundle of PEM certificates: the system's whole bundle is about
+    // 200 KB. Cap 16 MiB.
+    CertificateBundle,
+};
+
+// The most read of a file of the kind.
+std::size_t max_file_bytes(FileKind kind);
+
+// Reads a whole regular file of the kind. The open never blocks (a pipe
+// with no writer cannot hang the program), and the errors name the file:
+// "y.fit is not a regular file", "big.fit is larger than 64 MiB", or the
+// system's message when the file cannot be opened or read.
+util::Result<std::string> read_file(const std::string& path, FileKind kind);
 
 // How a write makes sure its bytes survive a power cut.
 enum class Flush {

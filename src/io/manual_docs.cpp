@@ -65,7 +65,7 @@ util::Result<std::string> load_markdown_file(const std::string& folder, const st
     if (!is_plain_file_name(file_name)) return system_error(ENOENT);
     const std::filesystem::path path = std::filesystem::path(folder) / file_name;
     if (!links_inside(path, folder)) return system_error(ENOENT);
-    auto text = read_regular_file(path.string(), kMaxMarkdownBytes);
+    auto text = read_file(path.string(), FileKind::ManualPage);
     if (!text) return text;
     if (!util::is_valid_utf8(*text)) return util::fail("stream did not contain valid UTF-8");
     return text;

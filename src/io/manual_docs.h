@@ -12,9 +12,6 @@
 namespace io {
 
 inline constexpr const char* kDocsFolder = "docs";
-// A manual page is a few kilobytes; anything this large is not one, and
-// reading and laying it out would stall the window.
-inline constexpr std::size_t kMaxMarkdownBytes = 1024 * 1024;
 
 struct ManualDocEntry {
     std::string file_name;  // inside the docs folder, with its extension

@@ -14,7 +14,7 @@ util::Result<model::Plan> load_plan_from_json(const std::string& path) {
     if (S_ISDIR(info.st_mode)) return util::fail("selected item is a folder, not a plan file");
     if (info.st_size == 0) return util::fail("file is empty");
 
-    auto bytes = read_file(path);
+    auto bytes = read_file(path, FileKind::Plan);
     if (!bytes) return bytes.error();
     auto plan = parse_plan_json(*bytes);
     if (plan) log_full_path("Loaded plan from", path);

@@ -19,7 +19,7 @@ Loaded<T> load_json_file(const std::string& path, util::Result<T> (*parse)(std::
         const int code = errno;
         return {system_error(code), code == ENOENT ? LoadFailure::NotFound : LoadFailure::Invalid};
     }
-    auto bytes = read_file(path);
+    auto bytes = read_file(path, FileKind::Settings);
     if (!bytes) return {bytes.error(), LoadFailure::Invalid};
     return {parse(*bytes), LoadFailure::Invalid};
 }

@@ -5,7 +5,7 @@
 namespace io {
 
 util::Result<model::User> load_user_from_json_path(const std::string& path) {
-    auto bytes = read_file(path);
+    auto bytes = read_file(path, FileKind::Settings);
     if (!bytes) return bytes.error();
     return parse_user_json(*bytes);
 }

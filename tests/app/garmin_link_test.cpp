@@ -51,6 +51,8 @@ struct GarminLinkTest : ::testing::Test {
         plan.m_workouts.emplace_back(two_parts);
         app.set_loaded_plan(plan, std::nullopt);
     }
+    // Opens the dialog and lets its reading of the cache finish.
+    void open_link_dialog() { run_jobs(app, app.update(msg::OpenLinkGarminActivityDialog{})); }
     const model::Workout& workout(std::size_t index) const { return *app.plan.current->m_workouts.at(index); }
     std::string workout_label(std::size_t index) const { return app::workout_selection_label(index, workout(index)); }
     std::string activity_label(std::size_t index) const {
@@ -60,8 +62,9 @@ struct GarminLinkTest : ::testing::Test {
 
 TEST_F(GarminLinkTest, LoadsTheCacheNewestFirstAndReportsFilesOnlyWhenNoneReads) {
     open_plan();
-    app.update(msg::OpenLinkGarminActivityDialog{});
+    open_link_dialog();
     EXPECT_EQ(app.dialog.modal, app::Modal::LinkGarminActivity);
+    EXPECT_FALSE(app.import_garmin.link.reading);
     EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
     EXPECT_FALSE(app.import_garmin.link.error);
 
@@ -69,7 +72,7 @@ TEST_F(GarminLinkTest, LoadsTheCacheNewestFirstAndReportsFilesOnlyWhenNoneReads)
     support::write_text(".cached_workouts/b.fit", "not a fit file at all");
     support::write_text(".cached_workouts/a.FIT", "");
     support::write_text(".cached_workouts/notes.txt", "ignored");
-    app.update(msg::OpenLinkGarminActivityDialog{});
+    open_link_dialog();
     ASSERT_TRUE(app.import_garmin.link.error);
     const std::string& error = *app.import_garmin.link.error;
     EXPECT_EQ(error.rfind("a.FIT is not a readable FIT file: ", 0), 0u) << error;
@@ -77,7 +80,7 @@ TEST_F(GarminLinkTest, LoadsTheCacheNewestFirstAndReportsFilesOnlyWhenNoneReads)
 
     write_run("1.fit", kMay2023, 1);
     write_run("2.fit", kMay2023 + 86400, 2, "cycling");
-    app.update(msg::OpenLinkGarminActivityDialog{});
+    open_link_dialog();
     EXPECT_FALSE(app.import_garmin.link.error);
     const auto& cached = app.import_garmin.link.cached_activities;
     ASSERT_EQ(cached.size(), 2u);
@@ -89,16 +92,16 @@ TEST_F(GarminLinkTest, LinkingFillsTheWorkoutAndCanBeUndone) {
     open_plan();
     write_run("7.fit", kMay2023, 1);
     write_run("8.fit", kMay2023 + 3600, 2);
-    app.update(msg::OpenLinkGarminActivityDialog{});
+    open_link_dialog();
 
     app.update(msg::LinkGarminActivity{});
     EXPECT_EQ(app.import_garmin.link.error, "Select a downloaded activity first.");
-    app.update(msg::OpenLinkGarminActivityDialog{});
+    open_link_dialog();
     app.update(msg::LinkGarminActivitySelectionChanged{activity_label(0)});
     app.update(msg::LinkGarminActivity{});
     EXPECT_EQ(app.import_garmin.link.error, "Select a workout first.");
 
-    app.update(msg::OpenLinkGarminActivityDialog{});
+    open_link_dialog();
     app.update(msg::LinkGarminWorkoutSelectionChanged{workout_label(1)});
     EXPECT_EQ(app.import_garmin.link.workout, 1u);
     app.update(msg::LinkGarminActivitySelectionChanged{activity_label(0)});
@@ -131,14 +134,14 @@ TEST_F(GarminLinkTest, ALinkedWorkoutPreselectsItsFileAndUnlinkKeepsTheValues) {
     open_plan();
     write_run("7.fit", kMay2023, 1);
     write_run("8.fit", kMay2023 + 3600, 2);
-    app.update(msg::OpenLinkGarminActivityDialog{});
+    open_link_dialog();
     app.update(msg::LinkGarminWorkoutSelectionChanged{workout_label(1)});
     app.update(msg::LinkGarminActivitySelectionChanged{activity_label(1)});
     app.update(msg::LinkGarminActivity{});
     const model::Workout filled = workout(1);
     EXPECT_EQ(filled.m_garmin_fit_file, "7.fit");
 
-    app.update(msg::OpenLinkGarminActivityDialog{});
+    open_link_dialog();
     app.update(msg::LinkGarminWorkoutSelectionChanged{workout_label(1)});
     EXPECT_EQ(app.import_garmin.link.activity, 1u);
     EXPECT_EQ(app.import_garmin.link.activity_label, activity_label(1));
@@ -153,6 +156,27 @@ TEST_F(GarminLinkTest, ALinkedWorkoutPreselectsItsFileAndUnlinkKeepsTheValues) {
     app.update(msg::CloseModal{});
     EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
     EXPECT_FALSE(app.import_garmin.link.workout);
+}
+
+TEST_F(GarminLinkTest, theCacheIsReadInTheBackgroundAndALateResultIsDropped) {
+    open_plan();
+    write_run("1.fit", kMay2023, 1);
+    const app::Task opened = app.update(msg::OpenLinkGarminActivityDialog{});
+    ASSERT_EQ(opened.all<app::effect::RunJob>().size(), 1u);
+    EXPECT_EQ(app.dialog.modal, app::Modal::LinkGarminActivity);
+    EXPECT_TRUE(app.import_garmin.link.reading);
+    EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
+
+    // Closed before the reading ends: the job is asked to stop and what it
+    // read no longer has a dialog to fill.
+    const app::Task closed = app.update(msg::CloseModal{});
+    ASSERT_EQ(closed.all<app::effect::CancelJob>().size(), 1u);
+    EXPECT_EQ(closed.all<app::effect::CancelJob>()[0]->id, opened.all<app::effect::RunJob>()[0]->id);
+    run_jobs(app, opened);
+    EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
+
+    open_link_dialog();
+    ASSERT_EQ(app.import_garmin.link.cached_activities.size(), 1u);
 }
 
 }  // namespace

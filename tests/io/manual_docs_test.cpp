@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "io/files.h"
 #include "io/manual_docs.h"
 #include "support/temp_dir.h"
 
@@ -71,8 +72,9 @@ TEST_F(LoadMarkdown, readsUtf8Pages) {
 
 TEST_F(LoadMarkdown, refusesWhatIsNotAPage) {
     support::write_text(docs.file("latin1.md"), "# Caf\xe9\n");
-    support::write_text(docs.file("huge.md"), std::string(io::kMaxMarkdownBytes + 1, 'x'));
-    support::write_text(docs.file("limit.md"), std::string(io::kMaxMarkdownBytes, 'x'));
+    const std::size_t max_bytes = io::max_file_bytes(io::FileKind::ManualPage);
+    support::write_text(docs.file("huge.md"), std::string(max_bytes + 1, 'x'));
+    support::write_text(docs.file("limit.md"), std::string(max_bytes, 'x'));
     std::filesystem::create_directory(docs.file("dir.md"));
     ASSERT_EQ(::mkfifo(docs.file("pipe.md").c_str(), 0644), 0);
     support::write_text(docs.file("outside.md"), "secret");
@@ -85,8 +87,8 @@ TEST_F(LoadMarkdown, refusesWhatIsNotAPage) {
         std::string name, error;
     };
     for (const Case& c :
-         {Case{"latin1.md", "stream did not contain valid UTF-8"}, Case{"huge.md", "File too large (os error 27)"},
-          Case{"dir.md", "Is a directory (os error 21)"}, Case{"pipe.md", "Invalid argument (os error 22)"},
+         {Case{"latin1.md", "stream did not contain valid UTF-8"}, Case{"huge.md", "huge.md is larger than 1 MiB"},
+          Case{"dir.md", "dir.md is a folder, not a file"}, Case{"pipe.md", "pipe.md is not a regular file"},
           Case{"gone.md", "No such file or directory (os error 2)"},
           Case{"../outside.md", "No such file or directory (os error 2)"},
           Case{"..", "No such file or directory (os error 2)"},

@@ -6,11 +6,16 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 #include "gui/kit/app_style.h"
 #include "gui/runtime/focus_order.h"
 #include "gui/runtime/shortcuts.h"
 #include "gui/kit/theme.h"
 #include "gui/runtime/top_level_window.h"
+#include "util/logging.h"
 
 namespace gui {
 namespace {
@@ -21,6 +26,20 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
+
+// How long quitting waits for background jobs to honour their stop request.
+constexpr int kQuitWaitForJobs = 1000;  // ms
+
+// A job stuck in a system call must not keep a quitting program alive. The
+// process ends here, with the job and everything it still refers to: every
+// file the user owns is replaced atomically, so no file is left half
+// written, and the log is flushed so that its last lines are not lost.
+[[noreturn]] void abandon_jobs_and_end() {
+    util::logger("pacewright::gui").warn("Quitting without waiting longer for a background job");
+    spdlog::apply_all([](const std::shared_ptr<spdlog::logger>& logger) { logger->flush(); });
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
 
 }  // namespace
 
@@ -37,7 +56,7 @@ Runtime::~Runtime() {
     // Jobs report back through this object; let them finish first, which a
     // stop request makes quick.
     stop_jobs();
-    QThreadPool::globalInstance()->waitForDone();
+    if (!QThreadPool::globalInstance()->waitForDone(kQuitWaitForJobs)) abandon_jobs_and_end();
     for (auto& [id, window] : m_windows) delete window.data();
 }
 

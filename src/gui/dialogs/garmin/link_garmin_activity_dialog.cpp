@@ -33,7 +33,9 @@ struct Shape {
 Shape shape_of(const app::App& app) {
     Shape shape;
     const auto& link = link_of(app);
-    if (link.error) {
+    if (link.reading) {
+        shape.message = "Reading downloaded activities…";
+    } else if (link.error) {
         shape.message = *link.error;
         shape.message_is_error = true;
     } else if (!app.plan.current) {
