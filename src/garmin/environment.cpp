@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -57,8 +58,12 @@ util::Result<std::string> resolve_api_key(const Environment& environment, const 
         const std::string_view key = util::trim(*value);
         if (!key.empty()) return std::string(key);
     }
-    const auto text = io::read_file(dotenv_path);
-    if (!text || !util::is_valid_utf8(*text)) return missing_key();
+    std::error_code absent;
+    if (!std::filesystem::exists(dotenv_path, absent)) return missing_key();
+    // A file that is there but cannot be read is not a missing key: say why.
+    const auto text = io::read_file(dotenv_path, io::FileKind::GarminEnvironment);
+    if (!text) return util::fail("The key file " + dotenv_path + " could not be read: " + text.message());
+    if (!util::is_valid_utf8(*text)) return missing_key();
     if (auto key = api_key_from_dotenv(*text)) return std::move(*key);
     return missing_key();
 }

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,11 @@ TEST(GarminApiKey, VariableWinsUnlessBlankThenDotEnvThenTheMissingKeyText) {
     EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), folder.file("absent"))), "error: " + kMissingKey);
     support::write_text(dotenv, "GARMIN_PERSONAL_API_KEY=not-text\xff\n");
     EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), dotenv)), "error: " + kMissingKey);
+    // A pipe in its place must neither hang the download nor pass for a missing key.
+    std::filesystem::remove(dotenv);
+    ASSERT_EQ(::mkfifo(dotenv.c_str(), 0600), 0);
+    EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), dotenv)),
+              "error: The key file " + dotenv + " could not be read: .env is not a regular file");
 }
 
 TEST(GarminApiKey, DotEnvLines) {

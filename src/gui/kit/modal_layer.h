@@ -27,6 +27,8 @@ public:
     // Replaces the shown dialog (nullptr hides the layer).
     void show_dialog(QWidget* dialog);
     QWidget* dialog() const { return m_dialog; }
+    // Gives the focus to the dialog's first field, as when it opened.
+    void focus_first_field();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +41,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void focus_first_field();
     // The covered part of the window's last frame, dimmed; null when it
     // cannot be read.
     QImage dimmed_backdrop();

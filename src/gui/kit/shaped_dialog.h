@@ -7,12 +7,15 @@
 #include <vector>
 
 #include <QBoxLayout>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "gui/dialogs/dialogs.h"
 #include "gui/kit/form_widgets.h"
 #include "gui/runtime/kept_focus.h"
 #include "gui/kit/layout.h"
+#include "gui/kit/modal_layer.h"
 
 namespace gui {
 
@@ -42,16 +45,27 @@ DialogView shaped_dialog(layout::DialogSize size, QWidget* header, Shape (*shape
         ShapedContent content;
     };
     auto view = std::make_shared<View>();
-    DialogView dialog{frame, [slot, shape_of, build = std::move(build), view](const app::App& state) {
+    DialogView dialog{frame, [slot, frame, shape_of, build = std::move(build), view](const app::App& state) {
                           Shape shape = shape_of(state);
                           if (!view->shape || shape != *view->shape) {
                               const std::vector<QWidget*> old{view->content.body, view->content.actions};
                               const KeptFocus focus(old);
+                              // The layer itself holds the focus while a dialog offers no field (a
+                              // message while something loads): once fields come, start on the
+                              // first, as a dialog that opens with them does.
+                              // The window's own focus child counts, also while a menu or another
+                              // window is active.
+                              auto* layer = qobject_cast<ModalLayer*>(frame->window()->focusWidget());
                               view->content = build(shape);
                               slot->addWidget(view->content.body, 1);
                               if (view->content.actions) slot->addWidget(view->content.actions);
                               view->shape = std::move(shape);
                               focus.restore({view->content.body, view->content.actions});
+                              // New widgets show once the event loop has laid them out.
+                              if (layer && layer->dialog() == frame)
+                                  QTimer::singleShot(0, layer, [layer = QPointer<ModalLayer>(layer)] {
+                                      if (layer && layer->window()->focusWidget() == layer) layer->focus_first_field();
+                                  });
                               for (QWidget* widget : old)
                                   if (widget) widget->deleteLater();
                           }
