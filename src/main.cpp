@@ -2,13 +2,12 @@
 #include <cstdlib>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
 #include <QApplication>
 #include <QFont>
 
 #include "app/app.h"
 #include "app/args.h"
+#include "cli/command_line.h"
 #include "gui/kit/app_style.h"
 #include "gui/runtime/desktop_theme.h"
 #include "gui/runtime/qt_platform.h"
@@ -20,28 +19,6 @@
 namespace {
 
 std::string describe(const std::optional<std::string>& value) { return value ? "\"" + *value + "\"" : "None"; }
-
-int parse_command_line(int argc, char** argv, app::Args& args) {
-    CLI::App cli{"A simple workout planning and tracking application", "pacewright"};
-    cli.set_version_flag("-V,--version", "pacewright " PACEWRIGHT_VERSION);
-    cli.add_option("-p,--plan", args.plan, "Path to a plan JSON file to load at startup")->option_text("PLAN");
-    cli.add_option("-u,--user", args.user, "Path to a user JSON file to load at startup")->option_text("USER");
-    cli.add_option("-s,--settings", args.settings, "Path to the settings JSON file (defaults to config/settings.json)")
-        ->option_text("SETTINGS");
-    cli.add_option("-m,--model", args.model, "Path to the run-pace model JSON file (defaults to config/model.json)")
-        ->option_text("MODEL");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return cli.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return cli.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "error: %s\n\n%s", e.what(), cli.help().c_str());
-        return 2;
-    }
-    return -1;
-}
 
 // The toolkit's own diagnostics are not the program's log, except a fatal
 // one: it is the only word on why the toolkit is about to end the program.
@@ -84,10 +61,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Failed to initialize logger\n");
         return 1;
     }
+    // A script reads a command's own output; the program's records stay out
+    // of it unless asked for.
+    if (cli::starts_with_command(argc, argv) && !std::getenv("PACEWRIGHT_LOG")) spdlog::set_level(spdlog::level::err);
     auto& log = util::logger("pacewright");
     log.debug("Parsing command line parameters.");
-    app::Args args;
-    if (const int status = parse_command_line(argc, argv, args); status >= 0) return status;
+    const cli::ParsedCommandLine parsed = cli::parse_command_line(argc, argv);
+    if (parsed.exit_status) return *parsed.exit_status;
+    if (parsed.command) return cli::run_command(*parsed.command);
+    const app::Args& args = parsed.window;
     log.debug("Parsed command line parameters: Args {{ plan: {}, user: {}, settings: {}, model: {} }}",
               describe(args.plan), describe(args.user), describe(args.settings), describe(args.model));
 

@@ -53,5 +53,29 @@ PACEWRIGHT_LOG=info run --plan
 check "filter hides debug records" bash -c "! grep -q DEBUG err"
 check "no folder or file was created" test -z "$(find "$work" -mindepth 1 -maxdepth 1 ! -name out ! -name err)"
 
+# The commands for scripts run without a display and print their own output only.
+plan="$root/examples/marathon-16-weeks.json"
+DISPLAY= run validate "$plan"
+check "validate reports a status of 0 or 1" test "$status" -le 1
+check "validate prints one PASS or FAIL line per rule" bash -c "test -s out && ! grep -qvE '^(PASS|FAIL) ' out"
+check "validate prints nothing on standard error" test ! -s err
+DISPLAY= run validate "$plan" --json
+check "validate --json is JSON with a verdict" python3 -c "import json,sys; r=json.load(open('out')); sys.exit(0 if isinstance(r['passed'], bool) and r['checks'] else 1)"
+DISPLAY= run validate missing.json
+check "validate of a missing plan exits 2" test "$status" -eq 2
+check "validate of a missing plan says so in one line" test "$(wc -l <err)" -eq 1
+DISPLAY= run export html "$plan" page.html
+check "export html exits 0" test "$status" -eq 0
+check "export html says what it wrote" grep -qx "Exported to page.html" out
+check "export html writes the page" grep -q "<html" page.html
+mkdir watch
+DISPLAY= run export fit "$plan" watch
+check "export fit writes workout files" test -n "$(find watch -name '*.fit')"
+DISPLAY= run export ics "$plan" plan.json/x.ics
+check "an export that cannot write exits 1" test "$status" -eq 1
+DISPLAY= run export pdf "$plan" x.pdf
+check "an unknown export format is a usage error" test "$status" -eq 2
+rm -rf out err page.html watch
+
 echo "$passes passed, $failures failed"
 ((failures == 0)) || fail "$failures of $((passes + failures)) checks failed"

@@ -1,0 +1,109 @@
+#include "cli/command_line.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace cli {
+namespace {
+
+struct ExportFormat {
+    const char* name;
+    ExportKind kind;
+    const char* description;
+    const char* target_name;
+    const char* target_help;
+};
+
+constexpr ExportFormat kExportFormats[] = {
+    {"fit", ExportKind::Fit, "Garmin FIT workout files", "FOLDER", "The folder for the files"},
+    {"html", ExportKind::Html, "An HTML page", "FILE", "The HTML file"},
+    {"ics", ExportKind::Calendar, "An iCalendar file", "FILE", "The .ics file"},
+};
+
+}  // namespace
+
+bool starts_with_command(int argc, char** argv) {
+    if (argc < 2) return false;
+    const std::string_view first = argv[1];
+    return first == "validate" || first == "export";
+}
+
+ParsedCommandLine parse_command_line(int argc, char** argv) {
+    ParsedCommandLine parsed;
+    app::Args& args = parsed.window;
+    CLI::App cli{"A simple workout planning and tracking application", "pacewright"};
+    cli.set_version_flag("-V,--version", "pacewright " PACEWRIGHT_VERSION);
+    cli.add_option("-p,--plan", args.plan, "Path to a plan JSON file to load at startup")->option_text("PLAN");
+    cli.add_option("-u,--user", args.user, "Path to a user JSON file to load at startup")->option_text("USER");
+    cli.add_option("-s,--settings", args.settings, "Path to the settings JSON file (defaults to config/settings.json)")
+        ->option_text("SETTINGS");
+    cli.add_option("-m,--model", args.model, "Path to the run-pace model JSON file (defaults to config/model.json)")
+        ->option_text("MODEL");
+    cli.require_subcommand(0, 1);
+
+    ValidateCommand validate;
+    CLI::App* validating = cli.add_subcommand(
+        "validate", "Check a plan against the planning rules and print the report, without a window");
+    validating->add_option("PLAN", validate.plan, "The plan JSON file")->required();
+    validating
+        ->add_option("--settings", validate.settings,
+                     "The settings JSON file whose rules apply (defaults to "
+                     "config/settings.json)")
+        ->option_text("FILE");
+    validating->add_flag("--json", validate.json, "Print the report as JSON");
+
+    ExportCommand exported;
+    CLI::App* exports = cli.add_subcommand("export", "Export a plan without a window, as the Tools menu does");
+    exports->require_subcommand(1);
+    std::vector<std::pair<const CLI::App*, ExportKind>> export_commands;
+    for (const ExportFormat& format : kExportFormats) {
+        CLI::App* command = exports->add_subcommand(format.name, format.description);
+        command->add_option("PLAN", exported.plan, "The plan JSON file")->required();
+        command->add_option(format.target_name, exported.target, format.target_help)->required();
+        export_commands.emplace_back(command, format.kind);
+    }
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        parsed.exit_status = cli.exit(e);
+        return parsed;
+    } catch (const CLI::CallForVersion& e) {
+        parsed.exit_status = cli.exit(e);
+        return parsed;
+    } catch (const CLI::ParseError& e) {
+        // The help of the command being read, or the program's.
+        std::fprintf(stderr, "error: %s\n\n%s", e.what(), cli.help().c_str());
+        parsed.exit_status = kUsageOrInput;
+        return parsed;
+    }
+    if (validating->parsed()) parsed.command = validate;
+    for (const auto& [command, kind] : export_commands) {
+        if (!command->parsed()) continue;
+        exported.kind = kind;
+        parsed.command = exported;
+    }
+    return parsed;
+}
+
+int run_command(const Command& command) {
+    const Outcome outcome = std::visit(
+        [](const auto& c) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, ValidateCommand>)
+                return run_validate(c);
+            else
+                return run_export(c);
+        },
+        command);
+    std::fputs(outcome.out.c_str(), stdout);
+    std::fputs(outcome.err.c_str(), stderr);
+    return outcome.status;
+}
+
+}  // namespace cli
