@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -10,11 +8,8 @@
 
 namespace gui {
 
-// The application icon: a calendar page with a bicycle, a runner and a
-// swimmer, kept in the program as SVG text.
-std::string_view app_icon_svg();
-
-// The icon drawn at `pixels` square, or a null pixmap when it cannot be
+// The application icon, a calendar page with a bicycle, a runner and a
+// swimmer, drawn at `pixels` square, or a null pixmap when it cannot be
 // rendered.
 QPixmap app_icon_pixmap(int pixels);
 
