@@ -43,7 +43,7 @@ TEST(GarminActivityList, AnyMemberOfTheWrongTypeFailsThePage) {
     }
 }
 
-TEST(GarminActivityList, APageWithMoreEntriesThanAskedForFailsWithTheirCount) {
+TEST(GarminActivityList, aPageWithMoreEntriesThanAskedForFailsWithTheirCount) {
     const std::pair<std::size_t, const char*> cases[] = {
         {2, "[{}, {}]"},
         {3, "[{}, {}, {}]"},

@@ -159,7 +159,7 @@ TEST(GarminHttp, TransportFailuresAreNotRetriedAndTheCertificateIsChecked) {
     EXPECT_EQ(bad_bundle.message().rfind("Could not read the certificate bundle /nonexistent/ca.pem: ", 0), 0u);
 }
 
-TEST(GarminHttp, RefusedRedirectsAndOversizedHeadsFailWithCurlsReason) {
+TEST(GarminHttp, refusedRedirectsAndOversizedHeadsFailWithCurlsReason) {
     const std::string self = "/activitylist-service/activities/search/activities";
     struct Case {
         Reply answer;
@@ -206,7 +206,7 @@ TEST(GarminList, PagesOf99UntilAShortPage) {
     EXPECT_EQ(requests[1].accept, "application/json");
 }
 
-TEST(GarminList, KeepsOnlyRunsWithAnIdentifierAndCutsTheirStartTimes) {
+TEST(GarminList, keepsOnlyRunsWithAnIdentifierAndCutsTheirStartTimes) {
     auto script = FakeGarminServer::default_script();
     script.list = [](const support::Received&, std::uint64_t) {
         const std::string long_start = std::string(30, 'x') + "\u00e9\u00e9" + std::string(1000, 'y');
@@ -220,7 +220,7 @@ TEST(GarminList, KeepsOnlyRunsWithAnIdentifierAndCutsTheirStartTimes) {
               (std::vector<garmin::ListedRun>{{1, "2025-05-14 07:12:00"}, {3, std::string(30, 'x') + "\u00e9"}}));
 }
 
-TEST(GarminList, APageWithMoreThan99EntriesFailsTheList) {
+TEST(GarminList, aPageWithMoreThan99EntriesFailsTheList) {
     auto script = FakeGarminServer::default_script();
     script.list = [](const support::Received&, std::uint64_t) {
         std::string page = "[{}";

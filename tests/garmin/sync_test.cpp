@@ -137,7 +137,7 @@ TEST(GarminSync, StepsBeforeTheDownloadsEndTheRunWithTheirText) {
               "Could not create the activity folder " + blocked.cache() + ": Not a directory (os error 20)");
 }
 
-TEST(GarminSync, ADownloadThatIsNoActivityFailsAndIsFetchedAgainNextTime) {
+TEST(GarminSync, aDownloadThatIsNoActivityFailsAndIsFetchedAgainNextTime) {
     auto serve_activities = std::make_shared<std::atomic<bool>>(false);
     SyncFixture fixture(listing({{1}, {2}}, [serve_activities](std::uint64_t id) {
         if (*serve_activities) return fit_of(id);
@@ -162,7 +162,7 @@ TEST(GarminSync, ADownloadThatIsNoActivityFailsAndIsFetchedAgainNextTime) {
     EXPECT_EQ(files_in(fixture.cache()), (std::vector<std::string>{"1.fit", "2.fit"}));
 }
 
-TEST(GarminSync, DownloadsAtMostTheCapAndLeavesTheRestForTheNextSync) {
+TEST(GarminSync, downloadsAtMostTheCapAndLeavesTheRestForTheNextSync) {
     SyncFixture fixture(
         listing({{1}, {2}, {3}, {4}, {5}}, [](std::uint64_t id) { return id == 2 ? reply(404) : fit_of(id); }));
     fs::create_directories(fixture.cache());
