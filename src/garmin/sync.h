@@ -41,9 +41,11 @@ struct SyncContext {
 inline constexpr std::string_view kSyncCancelledText = "The download was cancelled.";
 
 // Downloads every running activity that has no file in `cache_folder` yet,
-// as "{id}.fit", 250 ms apart, at most `context.max_downloads` of them. Fails only when the folder, the key, the
-// token or the list cannot be had; single activities fail into the summary.
-// Blocks for the whole run: never call it on the GUI thread.
+// as "{id}.fit", 250 ms apart, at most `context.max_downloads` of them; a
+// download is kept only when it reads as an activity. Fails only when the
+// folder, the key, the token or the list cannot be had; single activities
+// fail into the summary. Blocks for the whole run: never call it on the GUI
+// thread.
 util::Result<GarminSyncSummary> sync_run_activities(const std::string& cache_folder, const SyncContext& context);
 
 }  // namespace garmin
