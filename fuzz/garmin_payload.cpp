@@ -1,5 +1,5 @@
-// Any downloaded bytes must give a FIT file or an error, never a crash, a
-// sanitizer report or a file beyond the limit.
+// Any downloaded bytes must give a FIT file that reads as an activity or an
+// error, never a crash, a sanitizer report or a file beyond the limit.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,12 +23,24 @@ struct Api {
 
 inline constexpr std::uint64_t kListPageSize = 99;
 inline constexpr std::uint64_t kMaxListPages = 200;
+// Start times are shown in error texts; real ones take about 20 bytes.
+inline constexpr std::size_t kStartTextLimit = 32;
+
+// A run as a sync keeps it: a few dozen bytes, whatever the list sent.
+struct ListedRun {
+    std::uint64_t id = 0;
+    // The service's local start time, cut to kStartTextLimit bytes.
+    std::string start;
+    bool operator==(const ListedRun&) const = default;
+};
 
 // Trades the personal API key for the access token of one run.
 util::Result<std::string> request_access_token(HttpClient& client, const Api& api, const std::string& api_key);
 
-// Every listed activity in the service's order, page by page, up to 200 pages.
-util::Result<std::vector<GarminActivity>> list_activities(HttpClient& client, const Api& api, const std::string& token);
+// Every listed run with an identifier, in the service's order, page by page
+// up to 200 pages. A page with more than the 99 entries asked for fails the
+// whole list.
+util::Result<std::vector<ListedRun>> list_runs(HttpClient& client, const Api& api, const std::string& token);
 
 // The FIT file of one activity, taken out of its archive when it comes zipped.
 util::Result<std::string> download_activity(HttpClient& client, const Api& api, const std::string& token,

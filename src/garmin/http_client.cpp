@@ -116,6 +116,16 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
     return length;
 }
 
+// libcurl's own text names the cause where it has one. A header line past
+// its 100 KB limit comes back as a bare out-of-memory code, which would
+// send the user looking for the wrong problem.
+std::string failure_text(const CurlFunctions& curl, CURLcode result, const char* error_text, const Transfer& transfer) {
+    if (error_text[0] != '\0') return error_text;
+    if (result == CURLE_OUT_OF_MEMORY && transfer.status != 0 && !transfer.head_complete)
+        return "a response header is larger than the 100 KB libcurl accepts";
+    return curl.easy_strerror(result);
+}
+
 bool holds_line_break(const NameValues& pairs) {
     const auto breaks = [](const std::string& text) {
         return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
@@ -251,8 +261,11 @@ util::Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
     curl.multi_remove_handle(multi, easy);
 
     if (cancelled) return util::fail(std::string(kCancelledText));
-    const std::string failure = error_text[0] != '\0' ? std::string(error_text) : curl.easy_strerror(result);
+    const std::string failure = failure_text(curl, result, error_text, transfer);
     if (!transfer.head_complete) return util::fail(result == CURLE_OK ? "no response head arrived" : failure);
+    // A redirect curl refused to follow (to another scheme, or one too many)
+    // leaves the redirect's head as the last one; its status would hide why.
+    if (result != CURLE_OK && transfer.redirected()) return util::fail("a redirect was not followed: " + failure);
 
     HttpResponse response;
     response.status = transfer.status;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "fit_activity/activity_summary.h"
 #include "garmin/libraries.h"
 
 namespace garmin {
@@ -85,12 +86,23 @@ util::Result<std::string> first_fit_entry(std::string_view bytes, std::size_t li
     return util::fail("downloaded archive holds no .fit file");
 }
 
-}  // namespace
-
-util::Result<std::string> extract_fit_file(std::string_view payload, std::size_t limit) {
+util::Result<std::string> fit_file_in(std::string_view payload, std::size_t limit) {
     if (is_fit_file(payload)) return std::string(payload);
     if (is_zip_archive(payload)) return first_fit_entry(payload, limit);
     return util::fail("downloaded activity is neither a ZIP archive nor a FIT file");
+}
+
+}  // namespace
+
+util::Result<std::string> extract_fit_file(std::string_view payload, std::size_t limit) {
+    auto file = fit_file_in(payload, limit);
+    if (!file) return file;
+    // A later sync only asks whether the file exists, so whatever is stored
+    // stays: bytes that merely start like a FIT file must fail here, while
+    // the next sync can still fetch them again.
+    if (const auto activity = fit_activity::parse_activity("the downloaded file", *file); !activity)
+        return activity.error();
+    return file;
 }
 
 }  // namespace garmin

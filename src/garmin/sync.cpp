@@ -15,11 +15,10 @@ namespace {
 constexpr std::chrono::milliseconds kDownloadPause{250};
 constexpr std::size_t kErrorsShown = 5;
 
-std::string lower_ascii(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
+std::string absolute_path(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
 }
 
 bool something_exists_at(const std::filesystem::path& path) {
@@ -35,7 +34,9 @@ util::Result<std::unique_ptr<HttpClient>> new_client(const Connection& connectio
 }
 
 util::Result<GarminSyncSummary> run(const std::string& cache_folder, const SyncContext& context) {
-    if (auto created = io::create_folders(cache_folder); !created) return created.error();
+    if (auto created = io::create_folders(cache_folder); !created)
+        return util::fail(
+            fmt::format("Could not create the activity folder {}: {}", absolute_path(cache_folder), created.message()));
     const auto connection = connection_from(context.environment);
     if (!connection) return connection.error();
     const auto api_key = resolve_api_key(context.environment, context.dotenv_path);
@@ -50,32 +51,31 @@ util::Result<GarminSyncSummary> run(const std::string& cache_folder, const SyncC
 
     auto list_client = new_client(*connection, context);
     if (!list_client) return list_client.error();
-    const auto listed = list_activities(**list_client, api, *token);
-    if (!listed) return listed.error();
+    const auto runs = list_runs(**list_client, api, *token);
+    if (!runs) return runs.error();
 
     auto download_client = new_client(*connection, context);
     if (!download_client) return download_client.error();
 
-    std::vector<const GarminActivity*> runs;
-    for (const GarminActivity& activity : *listed)
-        if (is_run_type(activity.activityType.typeKey) && activity.activityId != 0) runs.push_back(&activity);
-
     auto& log = util::logger("pacewright::garmin");
     GarminSyncSummary summary;
-    summary.found = runs.size();
+    summary.found = runs->size();
     bool attempted = false;
-    for (std::size_t done = 0; done < runs.size(); ++done) {
-        const GarminActivity& activity = *runs[done];
-        const std::filesystem::path target =
-            std::filesystem::path(cache_folder) / fmt::format("{}.fit", activity.activityId);
+    for (std::size_t done = 0; done < runs->size(); ++done) {
+        const ListedRun& run = (*runs)[done];
+        const std::filesystem::path target = std::filesystem::path(cache_folder) / fmt::format("{}.fit", run.id);
         if (something_exists_at(target)) {
             ++summary.cached;
             continue;
         }
-        if (context.progress) context.progress(done, runs.size());
+        if (summary.downloaded + summary.failed >= context.max_downloads) {
+            ++summary.later;
+            continue;
+        }
+        if (context.progress) context.progress(done, runs->size());
         if (attempted && !sleep(kDownloadPause)) return util::fail(std::string(kSyncCancelledText));
         attempted = true;
-        auto bytes = download_activity(**download_client, api, *token, activity.activityId);
+        auto bytes = download_activity(**download_client, api, *token, run.id);
         const util::Status written = bytes ? io::write_file_atomically(target.string(), *bytes) : bytes.error();
         if (written) {
             ++summary.downloaded;
@@ -84,11 +84,13 @@ util::Result<GarminSyncSummary> run(const std::string& cache_folder, const SyncC
         }
         if (context.stop.stop_requested()) break;
         ++summary.failed;
-        std::string_view date = activity.startTimeLocal;
-        if (date.empty()) date = "no date";
-        summary.errors.push_back(fmt::format("Activity {} ({}): {}", activity.activityId, date, written.message()));
-        log.warn("Garmin activity {} could not be downloaded: {}", activity.activityId, written.message());
+        const std::string_view date = run.start.empty() ? std::string_view("no date") : run.start;
+        summary.errors.push_back(fmt::format("Activity {} ({}): {}", run.id, date, written.message()));
+        log.warn("Garmin activity {} could not be downloaded: {}", run.id, written.message());
     }
+    if (summary.later > 0)
+        log.info("Left {} Garmin activities for the next sync after {} downloads", summary.later,
+                 context.max_downloads);
     return summary;
 }
 
@@ -97,15 +99,11 @@ util::Result<GarminSyncSummary> run(const std::string& cache_folder, const SyncC
 std::string GarminSyncSummary::describe() const {
     std::string text = fmt::format("{} running activities found.\n{} downloaded, {} already cached, {} failed.", found,
                                    downloaded, cached, failed);
+    if (later > 0) text += fmt::format("\n{} more will be downloaded by the next sync.", later);
     for (std::size_t i = 0; i < std::min(errors.size(), kErrorsShown); ++i) text += "\n\n" + errors[i];
     if (errors.size() > kErrorsShown)
         text += fmt::format("\n\n... and {} further errors.", errors.size() - kErrorsShown);
     return text;
-}
-
-bool is_run_type(std::string_view type_key) {
-    const std::string key = lower_ascii(type_key);
-    return key.find("run") != std::string::npos && key.find("runway") == std::string::npos;
 }
 
 util::Result<GarminSyncSummary> sync_run_activities(const std::string& cache_folder, const SyncContext& context) {

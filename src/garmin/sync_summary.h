@@ -13,10 +13,14 @@ struct GarminSyncSummary {
     std::uint64_t downloaded = 0;
     std::uint64_t cached = 0;
     std::uint64_t failed = 0;
-    // Runs with an identifier; downloaded + cached + failed.
+    // Runs not yet cached that were left for the next sync, past the most
+    // one sync downloads.
+    std::uint64_t later = 0;
+    // Runs with an identifier; downloaded + cached + failed + later.
     std::uint64_t found = 0;
 
-    // The counts, then the first five errors.
+    // The counts, what was left for the next sync, then the first five
+    // errors.
     std::string describe() const;
     bool operator==(const GarminSyncSummary&) const = default;
 };

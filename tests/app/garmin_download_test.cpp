@@ -97,7 +97,8 @@ TEST_F(GarminDownloadTest, TheJobSyncsIntoTheCacheFolderAndReportsProgress) {
             200, support::activity_list_json({{7}, {8, "cycling"}, {9}}), {}, support::Reply::Body::Whole, 0};
     };
     script.download = [](const support::Received&, std::uint64_t id) {
-        return support::Reply{200, support::fake_fit_file(std::to_string(id)), {}, support::Reply::Body::Whole, 0};
+        return support::Reply{
+            200, support::activity_fit_file(static_cast<std::uint32_t>(60 * id)), {}, support::Reply::Body::Whole, 0};
     };
     support::FakeGarminServer server(script);
     environment = {{"GARMIN_PERSONAL_API_KEY", "key"},

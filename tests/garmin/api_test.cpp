@@ -55,10 +55,13 @@ TEST(GarminApi, TokenRequestSendsTheKeyAndTrimsTheAnswer) {
 }
 
 TEST(GarminApi, TokenAnswersThatCannotServe) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {" \n\t", "error: Garmin returned an empty access token"},
         {"two\r\nX-Forged: 1", "error: Garmin returned an access token with control characters"},
         {"t\xffk", "t\xEF\xBF\xBDk"},
+        {std::string(65536, 't'), std::string(65536, 't')},
+        {std::string(65537, 't'),
+         "error: Garmin returned an access token of 65537 bytes, more than the 65536 a request may carry"},
     };
     for (const auto& [body, expected] : cases) {
         Fixture fixture(token_replies([body](int) { return reply(200, body); }));
@@ -156,6 +159,32 @@ TEST(GarminHttp, TransportFailuresAreNotRetriedAndTheCertificateIsChecked) {
     EXPECT_EQ(bad_bundle.message().rfind("Could not read the certificate bundle /nonexistent/ca.pem: ", 0), 0u);
 }
 
+TEST(GarminHttp, refusedRedirectsAndOversizedHeadsFailWithCurlsReason) {
+    const std::string self = "/activitylist-service/activities/search/activities";
+    struct Case {
+        Reply answer;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {reply(307, {}, {{"Location", "http://127.0.0.1:9/plain"}}),
+         "a redirect was not followed: Protocol \"http\" not supported or disabled in libcurl"},
+        {reply(302, {}, {{"Location", "file:///etc/passwd"}}),
+         "a redirect was not followed: Protocol \"file\" not supported or disabled in libcurl"},
+        {reply(302, {}, {{"Location", self}}), "a redirect was not followed: Maximum (5) redirects followed"},
+        {reply(200, "[]", {{"X-Padding", std::string(200 * 1024, 'a')}}),
+         "a response header is larger than the 100 KB libcurl accepts"},
+    };
+    for (const Case& c : cases) {
+        auto script = FakeGarminServer::default_script();
+        script.list = [&c](const support::Received&, std::uint64_t) { return c.answer; };
+        Fixture fixture(script);
+        const auto listed = garmin::list_runs(*fixture.client, fixture.api(), "tok");
+        ASSERT_FALSE(listed);
+        EXPECT_EQ(listed.message(), "Listing Garmin activities failed: " + c.expected);
+        EXPECT_TRUE(fixture.waits.waits->empty());
+    }
+}
+
 TEST(GarminList, PagesOf99UntilAShortPage) {
     auto script = FakeGarminServer::default_script();
     script.list = [](const support::Received&, std::uint64_t start) {
@@ -165,10 +194,10 @@ TEST(GarminList, PagesOf99UntilAShortPage) {
         return reply(200, support::activity_list_json(page));
     };
     Fixture fixture(script);
-    const auto listed = garmin::list_activities(*fixture.client, fixture.api(), "tok-9");
+    const auto listed = garmin::list_runs(*fixture.client, fixture.api(), "tok-9");
     ASSERT_TRUE(listed) << listed.message();
     EXPECT_EQ(listed->size(), 99u);
-    EXPECT_EQ(listed->back().activityId, 99u);
+    EXPECT_EQ(listed->back(), (garmin::ListedRun{99, "2025-05-14 07:12:00"}));
     const auto requests = fixture.server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].query, (std::map<std::string, std::string>{{"start", "0"}, {"limit", "99"}}));
@@ -177,12 +206,38 @@ TEST(GarminList, PagesOf99UntilAShortPage) {
     EXPECT_EQ(requests[1].accept, "application/json");
 }
 
+TEST(GarminList, keepsOnlyRunsWithAnIdentifierAndCutsTheirStartTimes) {
+    auto script = FakeGarminServer::default_script();
+    script.list = [](const support::Received&, std::uint64_t) {
+        const std::string long_start = std::string(30, 'x') + "\u00e9\u00e9" + std::string(1000, 'y');
+        return reply(200, support::activity_list_json({{1}, {2, "cycling"}, {0}, {3, "trail_running", long_start}}));
+    };
+    Fixture fixture(script);
+    const auto listed = garmin::list_runs(*fixture.client, fixture.api(), "tok");
+    ASSERT_TRUE(listed) << listed.message();
+    // The cut falls inside the second é and backs off to the whole first one.
+    EXPECT_EQ(*listed,
+              (std::vector<garmin::ListedRun>{{1, "2025-05-14 07:12:00"}, {3, std::string(30, 'x') + "\u00e9"}}));
+}
+
+TEST(GarminList, aPageWithMoreThan99EntriesFailsTheList) {
+    auto script = FakeGarminServer::default_script();
+    script.list = [](const support::Received&, std::uint64_t) {
+        std::string page = "[{}";
+        for (int i = 1; i < 100; ++i) page += ",{}";
+        return reply(200, page + "]");
+    };
+    Fixture fixture(script);
+    EXPECT_EQ(garmin::list_runs(*fixture.client, fixture.api(), "tok").message(),
+              "Could not read the Garmin activity list: the page holds 100 activities, more than the 99 asked for");
+}
+
 TEST(GarminList, StopsAfter200FullPages) {
     auto script = FakeGarminServer::default_script();
     const std::string full_page = support::activity_list_json(std::vector<support::ListedActivity>(99, {7}));
     script.list = [full_page](const support::Received&, std::uint64_t) { return reply(200, full_page); };
     Fixture fixture(script);
-    const auto listed = garmin::list_activities(*fixture.client, fixture.api(), "tok");
+    const auto listed = garmin::list_runs(*fixture.client, fixture.api(), "tok");
     ASSERT_TRUE(listed) << listed.message();
     EXPECT_EQ(listed->size(), 19800u);
     EXPECT_EQ(fixture.server.requests().size(), 200u);
@@ -195,13 +250,13 @@ TEST(GarminList, AnUnreadablePageDropsEverything) {
         return reply(200, R"([{"activityId": 5, "activityType": null}])");
     };
     Fixture fixture(script);
-    const auto listed = garmin::list_activities(*fixture.client, fixture.api(), "tok");
+    const auto listed = garmin::list_runs(*fixture.client, fixture.api(), "tok");
     ASSERT_FALSE(listed);
     EXPECT_EQ(listed.message().rfind("Could not read the Garmin activity list: ", 0), 0u) << listed.message();
 }
 
 TEST(GarminDownload, RecognisesFitFilesAndZipArchives) {
-    const std::string fit = support::fake_fit_file("laps and records");
+    const std::string fit = support::activity_fit_file(600);
     struct Case {
         std::string body;
         std::string expected;
@@ -210,6 +265,16 @@ TEST(GarminDownload, RecognisesFitFilesAndZipArchives) {
         {fit, fit},
         {support::zip_archive({{"readme.txt", "x"}, {"ACTIVITY.FIT", fit}, {"other.fit", "no"}}), fit},
         {support::zip_archive({{"activity.json", "{}"}}), "error: downloaded archive holds no .fit file"},
+        {support::fake_fit_file("xx"),
+         "error: the downloaded file is not a readable FIT file: file CRC mismatch (stored 0x7878, computed 0xA3A8) at "
+         "byte 14"},
+        {support::zip_archive({{"a.fit", support::fake_fit_file("li")}}),
+         "error: the downloaded file is not a readable FIT file: file CRC mismatch (stored 0x696C, computed 0xA3A8) at "
+         "byte 14"},
+        {support::zip_archive({{"a.fit", "/etc/passwd"}}, true),
+         "error: the downloaded file is not a readable FIT file: no FIT file header (header size 47, expected 12 or 14) "
+         "at byte 0"},
+        {support::activity_fit_file(0), "error: the downloaded file holds no distance or duration to import."},
         {"123456789012", "error: downloaded activity is neither a ZIP archive nor a FIT file"},
         {"12345678.FIT", "error: downloaded activity is neither a ZIP archive nor a FIT file"},
         {"", "error: downloaded activity is neither a ZIP archive nor a FIT file"},
@@ -237,7 +302,7 @@ TEST(GarminDownload, MissingFileAndBrokenBodies) {
               "error: Downloading activity 42 failed: HTTP 404. Garmin has no file for this activity.");
 
     Fixture truncated(download_replies([] {
-        return Reply{200, support::fake_fit_file("cut short"), {}, Reply::Body::Truncated, 0};
+        return Reply{200, support::activity_fit_file(60), {}, Reply::Body::Truncated, 0};
     }));
     EXPECT_EQ(download_outcome(truncated).rfind("error: Downloading activity 42 failed while reading: ", 0), 0u);
 }

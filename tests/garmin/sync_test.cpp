@@ -57,7 +57,8 @@ FakeGarminServer::Script listing(std::vector<support::ListedActivity> activities
     return script;
 }
 
-Reply fit_of(std::uint64_t id) { return reply(200, support::fake_fit_file("activity " + std::to_string(id))); }
+std::string fit_file_of(std::uint64_t id) { return support::activity_fit_file(static_cast<std::uint32_t>(60 * id)); }
+Reply fit_of(std::uint64_t id) { return reply(200, fit_file_of(id)); }
 
 std::vector<std::string> files_in(const std::string& folder) {
     std::vector<std::string> names;
@@ -79,7 +80,7 @@ TEST(GarminSync, DownloadsRunsNotYetCachedAndSkipsTheRest) {
     EXPECT_EQ(summary->downloaded, 2u);
     EXPECT_EQ(summary->failed, 0u);
     EXPECT_EQ(files_in(fixture.cache()), (std::vector<std::string>{"11.fit", "13.fit", "14.fit"}));
-    EXPECT_EQ(support::read_text(fixture.cache() + "/14.fit"), support::fake_fit_file("activity 14"));
+    EXPECT_EQ(support::read_text(fixture.cache() + "/14.fit"), fit_file_of(14));
     EXPECT_EQ(support::read_text(fixture.cache() + "/13.fit"), "kept as it is");
     // One pause between the two downloads, none before the first.
     EXPECT_EQ(*fixture.waits.waits, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(250)});
@@ -132,7 +133,62 @@ TEST(GarminSync, StepsBeforeTheDownloadsEndTheRunWithTheirText) {
     support::write_text(blocked.folder.file("cache"), "a file where the folder should be");
     const auto not_created = blocked.sync();
     ASSERT_FALSE(not_created);
-    EXPECT_NE(not_created.message().find("(os error"), std::string::npos) << not_created.message();
+    EXPECT_EQ(not_created.message(),
+              "Could not create the activity folder " + blocked.cache() + ": Not a directory (os error 20)");
+}
+
+TEST(GarminSync, aDownloadThatIsNoActivityFailsAndIsFetchedAgainNextTime) {
+    auto serve_activities = std::make_shared<std::atomic<bool>>(false);
+    SyncFixture fixture(listing({{1}, {2}}, [serve_activities](std::uint64_t id) {
+        if (*serve_activities) return fit_of(id);
+        return reply(
+            200, id == 1 ? support::fake_fit_file("16 bytes") : support::zip_archive({{"x.fit", "/etc/passwd"}}, true));
+    }));
+    const auto first = fixture.sync();
+    ASSERT_TRUE(first) << first.message();
+    EXPECT_EQ(first->failed, 2u);
+    EXPECT_EQ(first->errors[0],
+              "Activity 1 (2025-05-14 07:12:00): the downloaded file is not a readable FIT file: file CRC mismatch "
+              "(stored 0x3631, computed 0xA3A8) at byte 14");
+    EXPECT_EQ(first->errors[1],
+              "Activity 2 (2025-05-14 07:12:00): the downloaded file is not a readable FIT file: no FIT file header "
+              "(header size 47, expected 12 or 14) at byte 0");
+    EXPECT_TRUE(files_in(fixture.cache()).empty());
+
+    *serve_activities = true;
+    const auto second = fixture.sync();
+    ASSERT_TRUE(second) << second.message();
+    EXPECT_EQ(second->downloaded, 2u);
+    EXPECT_EQ(files_in(fixture.cache()), (std::vector<std::string>{"1.fit", "2.fit"}));
+}
+
+TEST(GarminSync, downloadsAtMostTheCapAndLeavesTheRestForTheNextSync) {
+    SyncFixture fixture(
+        listing({{1}, {2}, {3}, {4}, {5}}, [](std::uint64_t id) { return id == 2 ? reply(404) : fit_of(id); }));
+    fs::create_directories(fixture.cache());
+    support::write_text(fixture.cache() + "/4.fit", "cached");
+    auto context = fixture.context();
+    context.max_downloads = 2;
+
+    const auto first = garmin::sync_run_activities(fixture.cache(), context);
+    ASSERT_TRUE(first) << first.message();
+    EXPECT_EQ(first->found, 5u);
+    EXPECT_EQ(first->downloaded, 1u);
+    EXPECT_EQ(first->failed, 1u);
+    EXPECT_EQ(first->cached, 1u);
+    EXPECT_EQ(first->later, 2u);
+    EXPECT_EQ(first->describe().rfind("5 running activities found.\n1 downloaded, 1 already cached, 1 failed.\n"
+                                      "2 more will be downloaded by the next sync.\n\nActivity 2 ",
+                                      0),
+              0u)
+        << first->describe();
+    EXPECT_EQ(files_in(fixture.cache()), (std::vector<std::string>{"1.fit", "4.fit"}));
+
+    const auto second = garmin::sync_run_activities(fixture.cache(), context);
+    ASSERT_TRUE(second) << second.message();
+    // 2 fails again and counts against the cap, 3 is fetched, 5 waits on.
+    EXPECT_EQ(second->later, 1u);
+    EXPECT_EQ(files_in(fixture.cache()), (std::vector<std::string>{"1.fit", "3.fit", "4.fit"}));
 }
 
 TEST(GarminSync, IsRunType) {

@@ -1,5 +1,7 @@
 #include "support/garmin/fake_garmin_server.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include "fit/fit_writer.h"
 #include "support/garmin/test_certificates.h"
 #include "support/temp_dir.h"
 
@@ -15,6 +18,7 @@ namespace support {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t kSlowPiece = 16;
 
 Received received_of(const httplib::Request& request) {
     Received received;
@@ -139,6 +143,15 @@ FakeGarminServer::FakeGarminServer(Script script) {
                         return true;
                     });
                 break;
+            case Reply::Body::Slow:
+                response.set_content_provider(
+                    reply.body.size(), "application/octet-stream",
+                    [body = reply.body, pause = reply.pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        std::this_thread::sleep_for(pause);
+                        const std::size_t n = std::min<std::size_t>(kSlowPiece, body.size() - offset);
+                        return sink.is_writable() && sink.write(body.data() + offset, n);
+                    });
+                break;
             case Reply::Body::Stream:
                 response.set_chunked_content_provider(
                     "application/octet-stream",
@@ -207,11 +220,25 @@ std::string fake_fit_file(const std::string& content) {
     return header + content;
 }
 
-std::string zip_archive(const std::vector<std::pair<std::string, std::string>>& entries) {
+std::string activity_fit_file(std::uint32_t seconds) {
+    // Session fields as the FIT profile numbers them; times in ms, distances in cm.
+    constexpr std::uint8_t kTotalTimerTime = 8;
+    constexpr std::uint8_t kTotalDistance = 9;
+    fit::FitWriter writer;
+    writer.define(0, fit::kSessionMessage,
+                  {{kTotalTimerTime, 4, fit::BaseType::Uint32}, {kTotalDistance, 4, fit::BaseType::Uint32}});
+    writer.write_data(0, {fit::encode_u32(seconds * 1000), fit::encode_u32(seconds * 300)});
+    return std::move(writer).finish();
+}
+
+std::string zip_archive(const std::vector<std::pair<std::string, std::string>>& entries, bool symbolic_links) {
     return build_archive([&](zip_t* archive) {
         for (const auto& [name, bytes] : entries) {
             zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-            zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+            const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+            if (symbolic_links)
+                zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                                 static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,12 +22,14 @@ struct Reply {
         Whole,      // `body` with its length
         Truncated,  // announces twice the length of `body`, sends `body`, hangs up
         Stream,     // `stream_bytes` zero bytes in 1 MiB chunks without a length
+        Slow,       // `body` with its length, 16 bytes at a time, `pause` apart
     };
     int status = 200;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     Body kind = Body::Whole;
     std::uint64_t stream_bytes = 0;
+    std::chrono::milliseconds pause{0};
 };
 
 struct Received {
@@ -83,12 +86,17 @@ struct ListedActivity {
 };
 std::string activity_list_json(const std::vector<ListedActivity>& activities);
 
-// Bytes that pass for a FIT file: a 14-byte header with ".FIT" at 8..11,
-// then `content`.
+// Bytes that only start like a FIT file: a 14-byte header with ".FIT" at
+// 8..11, then `content`.
 std::string fake_fit_file(const std::string& content);
 
-// A ZIP archive of the given entries (name, bytes), deflated.
-std::string zip_archive(const std::vector<std::pair<std::string, std::string>>& entries);
+// A real FIT activity of one session, `seconds` long at 3 m/s, that the
+// program's FIT reader accepts; files of different lengths differ.
+std::string activity_fit_file(std::uint32_t seconds);
+
+// A ZIP archive of the given entries (name, bytes), deflated; with
+// `symbolic_links` each entry is marked as a Unix link to its bytes.
+std::string zip_archive(const std::vector<std::pair<std::string, std::string>>& entries, bool symbolic_links = false);
 // A ZIP archive whose one entry "bomb.fit" inflates to `size` zero bytes.
 std::string zip_bomb(std::uint64_t size);
 
