@@ -22,8 +22,8 @@
 #include "app/task.h"
 #include "app/user_drafts.h"
 #include "app/window.h"
+#include "app/placement/workout_placement.h"
 #include "app/workout_drafts.h"
-#include "app/workout_placement.h"
 #include "calculators/plan_filter.h"
 #include "io/manual_docs.h"
 #include "io/plan_export.h"
@@ -411,27 +411,6 @@ private:
     Task on(const msg::CalculatorVdotTimeChanged&);
     Task on(const msg::CalculatorVdotValueChanged&);
     void recompute_calculator_racetime_results();
-    // update_move_duplicate.cpp
-    Task on(const msg::OpenMoveWorkoutDialog&);
-    Task on(const msg::MoveWorkoutSelectionChanged&);
-    Task on(const msg::MoveWorkoutPeriodChanged&);
-    Task on(const msg::MoveWorkoutBlockChanged&);
-    Task on(const msg::ShowMoveWorkoutDatePicker&);
-    Task on(const msg::CancelMoveWorkoutDatePicker&);
-    Task on(const msg::SubmitMoveWorkoutDate&);
-    Task on(const msg::ClearMoveWorkoutDate&);
-    Task on(const msg::ConfirmMoveWorkout&);
-    Task on(const msg::OpenDuplicateWorkoutDialog&);
-    Task on(const msg::DuplicateWorkoutSelectionChanged&);
-    Task on(const msg::DuplicateWorkoutPeriodChanged&);
-    Task on(const msg::DuplicateWorkoutBlockChanged&);
-    Task on(const msg::ShowDuplicateWorkoutDatePicker&);
-    Task on(const msg::CancelDuplicateWorkoutDatePicker&);
-    Task on(const msg::SubmitDuplicateWorkoutDate&);
-    Task on(const msg::ClearDuplicateWorkoutDate&);
-    Task on(const msg::ConfirmDuplicateWorkout&);
-    void clear_move_workout_state() { workout_dialogs.move = {}; }
-    void clear_duplicate_workout_state() { workout_dialogs.duplicate = {}; }
     // update_competitions.cpp
     Task on(const msg::OpenCompetitionsDialog&);
     Task on(const msg::NewCompetitionNameChanged&);

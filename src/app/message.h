@@ -7,6 +7,8 @@
 
 #include "app/calculator_choices.h"
 #include "app/one_of.h"
+#include "app/placement/placement_messages.h"
+#include "app/type_list.h"
 #include "app/plan_action.h"
 #include "app/shortcut_action.h"
 #include "app/window.h"
@@ -146,26 +148,6 @@ struct EditActivityPaceAchievedChanged { Index row = 0; std::uint64_t seconds = 
 struct EditActivityNotesChanged { Index row = 0; Text text; };
 struct ConfirmEditWorkout {};
 struct CancelEditWorkout {};
-
-// Duplicate and move workout dialogs.
-struct OpenDuplicateWorkoutDialog {};
-struct DuplicateWorkoutSelectionChanged { Text text; };
-struct DuplicateWorkoutPeriodChanged { std::uint32_t value = 0; };
-struct DuplicateWorkoutBlockChanged { std::uint32_t value = 0; };
-struct ShowDuplicateWorkoutDatePicker {};
-struct CancelDuplicateWorkoutDatePicker {};
-struct SubmitDuplicateWorkoutDate { util::Date date; };
-struct ClearDuplicateWorkoutDate {};
-struct ConfirmDuplicateWorkout {};
-struct OpenMoveWorkoutDialog {};
-struct MoveWorkoutSelectionChanged { Text text; };
-struct MoveWorkoutPeriodChanged { std::uint32_t value = 0; };
-struct MoveWorkoutBlockChanged { std::uint32_t value = 0; };
-struct ShowMoveWorkoutDatePicker {};
-struct CancelMoveWorkoutDatePicker {};
-struct SubmitMoveWorkoutDate { util::Date date; };
-struct ClearMoveWorkoutDate {};
-struct ConfirmMoveWorkout {};
 
 // Competitions dialog.
 struct OpenCompetitionsDialog {};
@@ -307,70 +289,69 @@ struct ManualLinkClicked { Text target; };
 
 namespace app {
 
-// Everything that can happen, one alternative per struct above.
-using Message = OneOf<
-    msg::CloseModal, msg::DismissToast, msg::NewPlan, msg::OpenPlan, msg::SavePlan, msg::SavePlanAs, msg::Quit,
-    msg::ClosePlan, msg::Undo, msg::Redo, msg::SaveAndContinue, msg::DiscardAndContinue, msg::OpenCalculator,
-    msg::WindowOpened, msg::WindowClosed, msg::PlanNameChanged, msg::ShowPlanStartDatePicker,
-    msg::CancelPlanStartDatePicker, msg::SubmitPlanStartDate, msg::ShowPlanEndDatePicker, msg::CancelPlanEndDatePicker,
-    msg::SubmitPlanEndDate, msg::OpenManual, msg::WindowCloseRequested, msg::SystemThemeChanged,
-    msg::WorkoutNotesChanged, msg::WorkoutAvgHeartRateChanged, msg::ActivityRepsCompletedChanged,
-    msg::ActivityTimeNeededChanged, msg::ActivityDistanceCoveredChanged, msg::ActivityPaceAchievedChanged,
-    msg::DeleteWorkout, msg::BlockCollapsedChanged, msg::BlockStatusChanged, msg::PeriodCollapsedChanged,
-    msg::ShowWorkoutDatePicker, msg::CancelWorkoutDatePicker, msg::SubmitWorkoutDate, msg::WorkoutSessionSlotChanged,
-    msg::OpenCalendarDialog, msg::CalendarPreviousMonth, msg::CalendarNextMonth, msg::CalendarDaySelected,
-    msg::KeyboardShortcut, msg::FocusNext, msg::FocusPrevious, msg::OpenNewWorkoutDialog, msg::NewWorkoutTypeChanged,
-    msg::NewWorkoutGoalChanged, msg::NewWorkoutKindChanged, msg::NewActivityPartChanged,
-    msg::NewActivityIntensityChanged, msg::NewBlockNumberChanged, msg::NewPeriodNumberChanged,
-    msg::NewDurationMinutesChanged, msg::NewDistanceChanged, msg::NewPaceChanged, msg::NewActivityNotesChanged,
-    msg::NewActivityRepsChanged, msg::NewWorkoutNotesChanged, msg::AddNewActivity, msg::RemoveNewActivity,
-    msg::AddWorkoutToPlan, msg::OpenEditWorkoutDialog, msg::EditWorkout, msg::EditWorkoutSelectionChanged,
-    msg::EditWorkoutTypeChanged, msg::EditWorkoutGoalChanged, msg::EditWorkoutKindChanged, msg::EditWorkoutBlockChanged,
-    msg::EditWorkoutPeriodChanged, msg::EditWorkoutNotesChanged, msg::EditWorkoutAvgHeartRateChanged,
-    msg::ShowEditWorkoutDatePicker, msg::CancelEditWorkoutDatePicker, msg::SubmitEditWorkoutDate,
-    msg::ClearEditWorkoutDate, msg::EditWorkoutSessionSlotChanged, msg::EditActivityPartChanged,
-    msg::EditActivityIntensityChanged, msg::EditActivityDurationChanged, msg::EditActivityDistanceChanged,
-    msg::EditActivityRepsChanged, msg::EditActivityRepsCompletedChanged, msg::EditActivityTargetPaceChanged,
-    msg::EditActivityTimeNeededChanged, msg::EditActivityDistanceCoveredChanged, msg::EditActivityPaceAchievedChanged,
-    msg::EditActivityNotesChanged, msg::ConfirmEditWorkout, msg::CancelEditWorkout, msg::OpenDuplicateWorkoutDialog,
-    msg::DuplicateWorkoutSelectionChanged, msg::DuplicateWorkoutPeriodChanged, msg::DuplicateWorkoutBlockChanged,
-    msg::ShowDuplicateWorkoutDatePicker, msg::CancelDuplicateWorkoutDatePicker, msg::SubmitDuplicateWorkoutDate,
-    msg::ClearDuplicateWorkoutDate, msg::ConfirmDuplicateWorkout, msg::OpenMoveWorkoutDialog,
-    msg::MoveWorkoutSelectionChanged, msg::MoveWorkoutPeriodChanged, msg::MoveWorkoutBlockChanged,
-    msg::ShowMoveWorkoutDatePicker, msg::CancelMoveWorkoutDatePicker, msg::SubmitMoveWorkoutDate,
-    msg::ClearMoveWorkoutDate, msg::ConfirmMoveWorkout, msg::OpenCompetitionsDialog, msg::NewCompetitionNameChanged,
-    msg::NewCompetitionDateChanged, msg::NewCompetitionImportanceChanged, msg::NewCompetitionDisciplineSportChanged,
-    msg::NewCompetitionDisciplineDistanceChanged, msg::AddCompetitionDiscipline, msg::RemoveCompetitionDiscipline,
-    msg::AddCompetition, msg::EditCompetition, msg::UpdateCompetition, msg::CancelCompetitionEdit,
-    msg::DeleteCompetition, msg::OpenUserDialog, msg::LoadUserFile, msg::UserNameChanged, msg::UserMaxHeartRateChanged,
-    msg::UserRestingHeartRateChanged, msg::UserLactate2mmolChanged, msg::UserLactate3mmolChanged, msg::UserPB1kmChanged,
-    msg::UserPB5kmChanged, msg::UserPB10kmChanged, msg::UserPBHalfMarathonChanged, msg::UserPBFullMarathonChanged,
-    msg::UserZoneMinHeartRateChanged, msg::UserZoneMaxHeartRateChanged, msg::UserZoneMinPaceChanged,
-    msg::UserZoneMaxPaceChanged, msg::SaveUser, msg::OpenSettingsDialog, msg::SettingsDaysInBlockChanged,
-    msg::SaveSettings, msg::SettingsBlockCountPerPeriodChanged, msg::SettingsBlockVolumeIncrementChanged,
-    msg::SettingsLongestRunShareChanged, msg::SettingsShortRepeatedRunCapChanged, msg::SettingsThresholdRunShareChanged,
-    msg::SettingsMaxIntensityRunShareChanged, msg::SettingsDeloadBlockPerPeriodToggled,
-    msg::SettingsTaperBeforeCompetitionToggled, msg::SettingsTaperAfterCompetitionToggled,
-    msg::SettingsWorkoutDateWithinBlockToggled, msg::SettingsPlannedActivityTimeConsistencyToggled,
-    msg::SettingsCompletedActivityTimeConsistencyToggled, msg::OpenFilterDialog, msg::OpenSummaryDialog,
-    msg::FilterWorkoutTypeToggled, msg::FilterActivityPartToggled, msg::FilterPeriodChanged, msg::FilterBlockChanged,
-    msg::FilterActivityDoneChanged, msg::ResetFilter, msg::OpenBlockSummaryDialog, msg::BlockSummaryPeriodChanged,
-    msg::BlockSummaryBlockChanged, msg::OpenPlanValidationDialog, msg::CalculatorTabSelected,
-    msg::CalculatorPaceChanged, msg::CalculatorVelocityChanged, msg::CalculatorPercentagePaceChanged,
-    msg::CalculatorPercentageVelocityChanged, msg::CalculatorPercentageValueChanged, msg::CalculatorRaceTimeChanged,
-    msg::CalculatorRacePaceChanged, msg::CalculatorLtSourceChanged, msg::CalculatorLtStageChanged,
-    msg::CalculatorLtStageAdded, msg::CalculatorLtStageRemoved, msg::CalculatorLt1MethodChanged,
-    msg::CalculatorLt1ValueChanged, msg::CalculatorLt2MethodChanged, msg::CalculatorLt2ValueChanged,
-    msg::CalculatorLtResultChanged, msg::CalculatorLtResultAdded, msg::CalculatorLtResultRemoved,
-    msg::CalculatorLtUseProfileBests, msg::CalculatorLtModelChanged, msg::CalculatorLtRiegelExponentChanged,
-    msg::CalculatorLt2PercentOfCsChanged, msg::CalculatorLt1PercentOfLt2Changed, msg::CalculatorVdotSourceChanged,
-    msg::CalculatorVdotDistanceChanged, msg::CalculatorVdotCustomDistanceChanged, msg::CalculatorVdotTimeChanged,
-    msg::CalculatorVdotValueChanged, msg::ExportGarminWorkouts, msg::ExportHtml, msg::ExportCalendar,
-    msg::GarminWorkoutsExported, msg::PlanFileExported, msg::FixActivityTimes, msg::OpenImportWorkoutDialog,
-    msg::ImportWorkoutToggled, msg::ImportSelectAll, msg::ImportSelectNone, msg::ImportWorkoutPeriodChanged,
-    msg::ImportWorkoutBlockChanged, msg::ConfirmImportWorkouts, msg::StartGarminDownload, msg::GarminDownloadProgress,
-    msg::CancelGarminDownload, msg::GarminDownloadFinished, msg::OpenLinkGarminActivityDialog,
-    msg::LinkGarminWorkoutSelectionChanged, msg::LinkGarminActivitySelectionChanged, msg::LinkGarminActivity,
-    msg::UnlinkGarminActivity, msg::OpenAboutDialog, msg::ManualDocSelected, msg::ManualLinkClicked>;
+// Everything that can happen: the messages above, then each feature's own.
+using Message = OneOfList<ConcatT<
+    TypeList<
+        msg::CloseModal, msg::DismissToast, msg::NewPlan, msg::OpenPlan, msg::SavePlan, msg::SavePlanAs, msg::Quit,
+        msg::ClosePlan, msg::Undo, msg::Redo, msg::SaveAndContinue, msg::DiscardAndContinue, msg::OpenCalculator,
+        msg::WindowOpened, msg::WindowClosed, msg::PlanNameChanged, msg::ShowPlanStartDatePicker,
+        msg::CancelPlanStartDatePicker, msg::SubmitPlanStartDate, msg::ShowPlanEndDatePicker,
+        msg::CancelPlanEndDatePicker, msg::SubmitPlanEndDate, msg::OpenManual, msg::WindowCloseRequested,
+        msg::SystemThemeChanged, msg::WorkoutNotesChanged, msg::WorkoutAvgHeartRateChanged,
+        msg::ActivityRepsCompletedChanged, msg::ActivityTimeNeededChanged, msg::ActivityDistanceCoveredChanged,
+        msg::ActivityPaceAchievedChanged, msg::DeleteWorkout, msg::BlockCollapsedChanged, msg::BlockStatusChanged,
+        msg::PeriodCollapsedChanged, msg::ShowWorkoutDatePicker, msg::CancelWorkoutDatePicker, msg::SubmitWorkoutDate,
+        msg::WorkoutSessionSlotChanged, msg::OpenCalendarDialog, msg::CalendarPreviousMonth, msg::CalendarNextMonth,
+        msg::CalendarDaySelected, msg::KeyboardShortcut, msg::FocusNext, msg::FocusPrevious, msg::OpenNewWorkoutDialog,
+        msg::NewWorkoutTypeChanged, msg::NewWorkoutGoalChanged, msg::NewWorkoutKindChanged, msg::NewActivityPartChanged,
+        msg::NewActivityIntensityChanged, msg::NewBlockNumberChanged, msg::NewPeriodNumberChanged,
+        msg::NewDurationMinutesChanged, msg::NewDistanceChanged, msg::NewPaceChanged, msg::NewActivityNotesChanged,
+        msg::NewActivityRepsChanged, msg::NewWorkoutNotesChanged, msg::AddNewActivity, msg::RemoveNewActivity,
+        msg::AddWorkoutToPlan, msg::OpenEditWorkoutDialog, msg::EditWorkout, msg::EditWorkoutSelectionChanged,
+        msg::EditWorkoutTypeChanged, msg::EditWorkoutGoalChanged, msg::EditWorkoutKindChanged,
+        msg::EditWorkoutBlockChanged, msg::EditWorkoutPeriodChanged, msg::EditWorkoutNotesChanged,
+        msg::EditWorkoutAvgHeartRateChanged, msg::ShowEditWorkoutDatePicker, msg::CancelEditWorkoutDatePicker,
+        msg::SubmitEditWorkoutDate, msg::ClearEditWorkoutDate, msg::EditWorkoutSessionSlotChanged,
+        msg::EditActivityPartChanged, msg::EditActivityIntensityChanged, msg::EditActivityDurationChanged,
+        msg::EditActivityDistanceChanged, msg::EditActivityRepsChanged, msg::EditActivityRepsCompletedChanged,
+        msg::EditActivityTargetPaceChanged, msg::EditActivityTimeNeededChanged, msg::EditActivityDistanceCoveredChanged,
+        msg::EditActivityPaceAchievedChanged, msg::EditActivityNotesChanged, msg::ConfirmEditWorkout,
+        msg::CancelEditWorkout, msg::OpenCompetitionsDialog, msg::NewCompetitionNameChanged,
+        msg::NewCompetitionDateChanged, msg::NewCompetitionImportanceChanged, msg::NewCompetitionDisciplineSportChanged,
+        msg::NewCompetitionDisciplineDistanceChanged, msg::AddCompetitionDiscipline, msg::RemoveCompetitionDiscipline,
+        msg::AddCompetition, msg::EditCompetition, msg::UpdateCompetition, msg::CancelCompetitionEdit,
+        msg::DeleteCompetition, msg::OpenUserDialog, msg::LoadUserFile, msg::UserNameChanged,
+        msg::UserMaxHeartRateChanged, msg::UserRestingHeartRateChanged, msg::UserLactate2mmolChanged,
+        msg::UserLactate3mmolChanged, msg::UserPB1kmChanged, msg::UserPB5kmChanged, msg::UserPB10kmChanged,
+        msg::UserPBHalfMarathonChanged, msg::UserPBFullMarathonChanged, msg::UserZoneMinHeartRateChanged,
+        msg::UserZoneMaxHeartRateChanged, msg::UserZoneMinPaceChanged, msg::UserZoneMaxPaceChanged, msg::SaveUser,
+        msg::OpenSettingsDialog, msg::SettingsDaysInBlockChanged, msg::SaveSettings,
+        msg::SettingsBlockCountPerPeriodChanged, msg::SettingsBlockVolumeIncrementChanged,
+        msg::SettingsLongestRunShareChanged, msg::SettingsShortRepeatedRunCapChanged,
+        msg::SettingsThresholdRunShareChanged, msg::SettingsMaxIntensityRunShareChanged,
+        msg::SettingsDeloadBlockPerPeriodToggled, msg::SettingsTaperBeforeCompetitionToggled,
+        msg::SettingsTaperAfterCompetitionToggled, msg::SettingsWorkoutDateWithinBlockToggled,
+        msg::SettingsPlannedActivityTimeConsistencyToggled, msg::SettingsCompletedActivityTimeConsistencyToggled,
+        msg::OpenFilterDialog, msg::OpenSummaryDialog, msg::FilterWorkoutTypeToggled, msg::FilterActivityPartToggled,
+        msg::FilterPeriodChanged, msg::FilterBlockChanged, msg::FilterActivityDoneChanged, msg::ResetFilter,
+        msg::OpenBlockSummaryDialog, msg::BlockSummaryPeriodChanged, msg::BlockSummaryBlockChanged,
+        msg::OpenPlanValidationDialog, msg::CalculatorTabSelected, msg::CalculatorPaceChanged,
+        msg::CalculatorVelocityChanged, msg::CalculatorPercentagePaceChanged, msg::CalculatorPercentageVelocityChanged,
+        msg::CalculatorPercentageValueChanged, msg::CalculatorRaceTimeChanged, msg::CalculatorRacePaceChanged,
+        msg::CalculatorLtSourceChanged, msg::CalculatorLtStageChanged, msg::CalculatorLtStageAdded,
+        msg::CalculatorLtStageRemoved, msg::CalculatorLt1MethodChanged, msg::CalculatorLt1ValueChanged,
+        msg::CalculatorLt2MethodChanged, msg::CalculatorLt2ValueChanged, msg::CalculatorLtResultChanged,
+        msg::CalculatorLtResultAdded, msg::CalculatorLtResultRemoved, msg::CalculatorLtUseProfileBests,
+        msg::CalculatorLtModelChanged, msg::CalculatorLtRiegelExponentChanged, msg::CalculatorLt2PercentOfCsChanged,
+        msg::CalculatorLt1PercentOfLt2Changed, msg::CalculatorVdotSourceChanged, msg::CalculatorVdotDistanceChanged,
+        msg::CalculatorVdotCustomDistanceChanged, msg::CalculatorVdotTimeChanged, msg::CalculatorVdotValueChanged,
+        msg::ExportGarminWorkouts, msg::ExportHtml, msg::ExportCalendar, msg::GarminWorkoutsExported,
+        msg::PlanFileExported, msg::FixActivityTimes, msg::OpenImportWorkoutDialog, msg::ImportWorkoutToggled,
+        msg::ImportSelectAll, msg::ImportSelectNone, msg::ImportWorkoutPeriodChanged, msg::ImportWorkoutBlockChanged,
+        msg::ConfirmImportWorkouts, msg::StartGarminDownload, msg::GarminDownloadProgress, msg::CancelGarminDownload,
+        msg::GarminDownloadFinished, msg::OpenLinkGarminActivityDialog, msg::LinkGarminWorkoutSelectionChanged,
+        msg::LinkGarminActivitySelectionChanged, msg::LinkGarminActivity, msg::UnlinkGarminActivity,
+        msg::OpenAboutDialog, msg::ManualDocSelected, msg::ManualLinkClicked>,
+    PlacementMessages>>;
 
 }  // namespace app

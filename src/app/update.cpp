@@ -2,9 +2,36 @@
 
 #include <type_traits>
 
+#include "app/placement/placement.h"
 #include "app/shortcut_translation.h"
 
 namespace app {
+namespace {
+
+// A reducer may ask the runtime for effects or not.
+template <class Run>
+Task as_task(Run run) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Run>>) {
+        run();
+        return {};
+    } else {
+        return run();
+    }
+}
+
+// A feature whose messages touch more than its own state (the plan, the open
+// dialog) reduces them against the whole App.
+template <class M>
+concept ReducedByFeature = requires(App& app, const M& m) {
+    update(app, m);
+};
+
+template <ReducedByFeature M>
+Task reduce(App& app, const M& m) {
+    return as_task([&] { return update(app, m); });
+}
+
+}  // namespace
 
 Task App::update(const Message& message) {
     if (const auto* shortcut = message.get_if<msg::KeyboardShortcut>()) {
@@ -37,6 +64,8 @@ Task App::update_inner(const Message& message) {
         if constexpr (std::is_same_v<M, msg::Undo> || std::is_same_v<M, msg::Redo> ||
                       std::is_same_v<M, msg::KeyboardShortcut>)
             return {};
+        else if constexpr (ReducedByFeature<M>)
+            return reduce(*this, m);
         else
             return on(m);
     });
