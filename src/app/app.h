@@ -13,6 +13,7 @@
 #include "app/calculator_state.h"
 #include "app/calendar.h"
 #include "app/competition_draft.h"
+#include "app/date_picker/date_picker.h"
 #include "app/garmin_state.h"
 #include "app/history.h"
 #include "app/message.h"
@@ -54,6 +55,18 @@ struct PlanState {
     bool end_picker_open = false;
 };
 
+template <>
+struct DatePickerOf<PlanStartPicker> {
+    static void set_open(App& app, NoRow, bool open);
+    static void set_day(App& app, NoRow, util::Date day);
+};
+
+template <>
+struct DatePickerOf<PlanEndPicker> {
+    static void set_open(App& app, NoRow, bool open);
+    static void set_day(App& app, NoRow, util::Date day);
+};
+
 struct DialogState {
     std::optional<Modal> modal;
     std::optional<PlanAction> pending_action;
@@ -84,6 +97,13 @@ struct PlanTableState {
     std::map<std::size_t, bool> open_date_pickers;
 };
 
+// Only a row of a workout the plan has opens its pop-up.
+template <>
+struct DatePickerOf<WorkoutRowPicker> {
+    static void set_open(App& app, std::size_t workout, bool open);
+    static void set_day(App& app, std::size_t workout, util::Date day);
+};
+
 struct FilterState {
     // What the plan table shows; never saved.
     calculators::PlanFilter plan_filter;
@@ -101,6 +121,13 @@ struct WorkoutDialogsState {
     EditWorkoutDraft edit;
     WorkoutPlacement move;
     WorkoutPlacement duplicate;
+};
+
+// The day goes into the dialog's copy of the workout.
+template <>
+struct DatePickerOf<EditWorkoutPicker> {
+    static void set_open(App& app, NoRow, bool open);
+    static void set_day(App& app, NoRow, std::optional<util::Date> day);
 };
 
 struct CompetitionsState {
@@ -162,6 +189,9 @@ public:
     bool has_unsaved_changes() const;
     // The open plan, or nullptr.
     const model::Plan* current_plan() const { return plan.current ? &*plan.current : nullptr; }
+    // The plan's workout at `workout`, or nullptr when no plan is open or the
+    // index is out of range.
+    const model::Workout* table_workout(std::size_t workout) const;
 
     // The local calendar date.
     util::Date today() const;
@@ -234,12 +264,6 @@ private:
     Task on(const msg::SystemThemeChanged&);
     // update_plan_header.cpp
     Task on(const msg::PlanNameChanged&);
-    Task on(const msg::ShowPlanStartDatePicker&);
-    Task on(const msg::CancelPlanStartDatePicker&);
-    Task on(const msg::SubmitPlanStartDate&);
-    Task on(const msg::ShowPlanEndDatePicker&);
-    Task on(const msg::CancelPlanEndDatePicker&);
-    Task on(const msg::SubmitPlanEndDate&);
     // update_filter.cpp
     Task on(const msg::FilterWorkoutTypeToggled&);
     Task on(const msg::FilterActivityPartToggled&);
@@ -266,9 +290,6 @@ private:
     Task on(const msg::PeriodCollapsedChanged&);
     Task on(const msg::BlockCollapsedChanged&);
     Task on(const msg::BlockStatusChanged&);
-    Task on(const msg::ShowWorkoutDatePicker&);
-    Task on(const msg::CancelWorkoutDatePicker&);
-    Task on(const msg::SubmitWorkoutDate&);
     Task on(const msg::WorkoutSessionSlotChanged&);
     Task on(const msg::WorkoutNotesChanged&);
     Task on(const msg::WorkoutAvgHeartRateChanged&);
@@ -277,9 +298,6 @@ private:
     Task on(const msg::ActivityTimeNeededChanged&);
     Task on(const msg::ActivityDistanceCoveredChanged&);
     Task on(const msg::ActivityPaceAchievedChanged&);
-    // The workout or activity an in-place edit names, or nullptr when no plan
-    // is open or the index is out of range.
-    const model::Workout* table_workout(std::size_t workout) const;
     const model::Activity* table_activity(std::size_t workout, std::size_t activity) const;
     model::Activity& edit_table_activity(std::size_t workout, std::size_t activity);
     // update_workout_dialogs.cpp
@@ -310,10 +328,6 @@ private:
     Task on(const msg::EditWorkoutPeriodChanged&);
     Task on(const msg::EditWorkoutNotesChanged&);
     Task on(const msg::EditWorkoutAvgHeartRateChanged&);
-    Task on(const msg::ShowEditWorkoutDatePicker&);
-    Task on(const msg::CancelEditWorkoutDatePicker&);
-    Task on(const msg::SubmitEditWorkoutDate&);
-    Task on(const msg::ClearEditWorkoutDate&);
     Task on(const msg::EditWorkoutSessionSlotChanged&);
     Task on(const msg::EditActivityPartChanged&);
     Task on(const msg::EditActivityIntensityChanged&);

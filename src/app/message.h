@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/calculator_choices.h"
+#include "app/date_picker/date_picker_messages.h"
 #include "app/one_of.h"
 #include "app/placement/placement_messages.h"
 #include "app/type_list.h"
@@ -29,6 +30,16 @@
 #include "model/workout_type.h"
 #include "util/date.h"
 #include "util/result.h"
+
+namespace app {
+
+// The day pop-ups besides the move and duplicate dialogs' own.
+struct PlanStartPicker {};
+struct PlanEndPicker {};
+struct WorkoutRowPicker {};
+struct EditWorkoutPicker {};
+
+}  // namespace app
 
 // Everything that can happen to the program, one small struct each, named for
 // what happened. Indices: `workout` into the plan's workouts, `activity` into
@@ -63,12 +74,12 @@ struct OpenCalculator {};
 struct WindowOpened { app::WindowKind kind = app::WindowKind::Main; app::WindowId window = 0; };
 struct WindowClosed { app::WindowId window = 0; };
 struct PlanNameChanged { Text text; };
-struct ShowPlanStartDatePicker {};
-struct CancelPlanStartDatePicker {};
-struct SubmitPlanStartDate { util::Date date; };
-struct ShowPlanEndDatePicker {};
-struct CancelPlanEndDatePicker {};
-struct SubmitPlanEndDate { util::Date date; };
+using ShowPlanStartDatePicker = ShowDatePicker<app::PlanStartPicker>;
+using CancelPlanStartDatePicker = CancelDatePicker<app::PlanStartPicker>;
+using SubmitPlanStartDate = SubmitDate<app::PlanStartPicker>;
+using ShowPlanEndDatePicker = ShowDatePicker<app::PlanEndPicker>;
+using CancelPlanEndDatePicker = CancelDatePicker<app::PlanEndPicker>;
+using SubmitPlanEndDate = SubmitDate<app::PlanEndPicker>;
 struct OpenManual {};
 struct WindowCloseRequested { app::WindowId window = 0; };
 // No value: the desktop states no preference.
@@ -85,9 +96,13 @@ struct DeleteWorkout { Index workout = 0; };
 struct BlockCollapsedChanged { std::uint32_t period = 0; std::uint32_t block = 0; bool collapsed = false; };
 struct BlockStatusChanged { std::uint32_t period = 0; std::uint32_t block = 0; model::BlockStatus status{}; };
 struct PeriodCollapsedChanged { std::uint32_t period = 0; bool collapsed = false; };
-struct ShowWorkoutDatePicker { Index workout = 0; };
-struct CancelWorkoutDatePicker { Index workout = 0; };
-struct SubmitWorkoutDate { Index workout = 0; util::Date date; };
+// Each row of the table has its own pop-up.
+template <> struct ShowDatePicker<app::WorkoutRowPicker> { Index workout = 0; };
+template <> struct CancelDatePicker<app::WorkoutRowPicker> { Index workout = 0; };
+template <> struct SubmitDate<app::WorkoutRowPicker> { Index workout = 0; util::Date date; };
+using ShowWorkoutDatePicker = ShowDatePicker<app::WorkoutRowPicker>;
+using CancelWorkoutDatePicker = CancelDatePicker<app::WorkoutRowPicker>;
+using SubmitWorkoutDate = SubmitDate<app::WorkoutRowPicker>;
 struct WorkoutSessionSlotChanged { Index workout = 0; model::SessionSlot slot{}; };
 
 // Calendar.
@@ -130,10 +145,10 @@ struct EditWorkoutBlockChanged { std::uint32_t value = 0; };
 struct EditWorkoutPeriodChanged { std::uint32_t value = 0; };
 struct EditWorkoutNotesChanged { Text text; };
 struct EditWorkoutAvgHeartRateChanged { Text text; };
-struct ShowEditWorkoutDatePicker {};
-struct CancelEditWorkoutDatePicker {};
-struct SubmitEditWorkoutDate { util::Date date; };
-struct ClearEditWorkoutDate {};
+using ShowEditWorkoutDatePicker = ShowDatePicker<app::EditWorkoutPicker>;
+using CancelEditWorkoutDatePicker = CancelDatePicker<app::EditWorkoutPicker>;
+using SubmitEditWorkoutDate = SubmitDate<app::EditWorkoutPicker>;
+using ClearEditWorkoutDate = ClearDate<app::EditWorkoutPicker>;
 struct EditWorkoutSessionSlotChanged { model::SessionSlot value{}; };
 struct EditActivityPartChanged { Index row = 0; model::ActivityPart value{}; };
 struct EditActivityIntensityChanged { Index row = 0; model::ActivityIntensity value{}; };

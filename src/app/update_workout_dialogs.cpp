@@ -167,30 +167,16 @@ Task App::on(const msg::EditWorkoutAvgHeartRateChanged& m) {
     return {};
 }
 
-Task App::on(const msg::ShowEditWorkoutDatePicker&) {
-    workout_dialogs.edit.date_picker_open = true;
-    return {};
+void DatePickerOf<EditWorkoutPicker>::set_open(App& app, NoRow, bool open) {
+    app.workout_dialogs.edit.date_picker_open = open;
 }
 
-Task App::on(const msg::CancelEditWorkoutDatePicker&) {
-    workout_dialogs.edit.date_picker_open = false;
-    return {};
-}
-
-Task App::on(const msg::SubmitEditWorkoutDate& m) {
-    if (auto& draft = workout_dialogs.edit.workout) draft->m_planned_date = m.date;
-    workout_dialogs.edit.date_picker_open = false;
-    return {};
-}
-
-Task App::on(const msg::ClearEditWorkoutDate&) {
-    if (auto& draft = workout_dialogs.edit.workout) {
-        draft->m_planned_date.reset();
-        // A slot means nothing without a day to place it on.
-        draft->m_session_slot = model::SessionSlot::Any;
-    }
-    workout_dialogs.edit.date_picker_open = false;
-    return {};
+void DatePickerOf<EditWorkoutPicker>::set_day(App& app, NoRow, std::optional<util::Date> day) {
+    auto& draft = app.workout_dialogs.edit.workout;
+    if (!draft) return;
+    draft->m_planned_date = day;
+    // A slot means nothing without a day to place it on.
+    if (!day) draft->m_session_slot = model::SessionSlot::Any;
 }
 
 Task App::on(const msg::EditWorkoutSessionSlotChanged& m) {
