@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/args.h"
-#include "app/calculator_state.h"
+#include "app/calculator/calculator_state.h"
 #include "app/calendar.h"
 #include "app/competition_draft.h"
 #include "app/date_picker/date_picker.h"
@@ -446,37 +446,6 @@ private:
     Task on(const msg::OpenUserDialog&);
     Task on(const msg::LoadUserFile&);
     Task on(const msg::SaveUser&);
-    // update_calculator.cpp
-    Task on(const msg::CalculatorTabSelected&);
-    Task on(const msg::CalculatorPaceChanged&);
-    Task on(const msg::CalculatorVelocityChanged&);
-    Task on(const msg::CalculatorPercentagePaceChanged&);
-    Task on(const msg::CalculatorPercentageVelocityChanged&);
-    Task on(const msg::CalculatorPercentageValueChanged&);
-    Task on(const msg::CalculatorRaceTimeChanged&);
-    Task on(const msg::CalculatorRacePaceChanged&);
-    Task on(const msg::CalculatorLtSourceChanged&);
-    Task on(const msg::CalculatorLtStageChanged&);
-    Task on(const msg::CalculatorLtStageAdded&);
-    Task on(const msg::CalculatorLtStageRemoved&);
-    Task on(const msg::CalculatorLt1MethodChanged&);
-    Task on(const msg::CalculatorLt1ValueChanged&);
-    Task on(const msg::CalculatorLt2MethodChanged&);
-    Task on(const msg::CalculatorLt2ValueChanged&);
-    Task on(const msg::CalculatorLtResultChanged&);
-    Task on(const msg::CalculatorLtResultAdded&);
-    Task on(const msg::CalculatorLtResultRemoved&);
-    Task on(const msg::CalculatorLtUseProfileBests&);
-    Task on(const msg::CalculatorLtModelChanged&);
-    Task on(const msg::CalculatorLtRiegelExponentChanged&);
-    Task on(const msg::CalculatorLt2PercentOfCsChanged&);
-    Task on(const msg::CalculatorLt1PercentOfLt2Changed&);
-    Task on(const msg::CalculatorVdotSourceChanged&);
-    Task on(const msg::CalculatorVdotDistanceChanged&);
-    Task on(const msg::CalculatorVdotCustomDistanceChanged&);
-    Task on(const msg::CalculatorVdotTimeChanged&);
-    Task on(const msg::CalculatorVdotValueChanged&);
-    void recompute_calculator_racetime_results();
     // update_competitions.cpp
     Task on(const msg::OpenCompetitionsDialog&);
     Task on(const msg::NewCompetitionDisciplineDistanceChanged&);

@@ -5,18 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "app/calculator_choices.h"
+#include "app/calculator/calculator_messages.h"
 #include "app/date_picker/date_picker_messages.h"
 #include "app/one_of.h"
 #include "app/placement/placement_messages.h"
-#include "app/type_list.h"
 #include "app/plan_action.h"
 #include "app/shortcut_action.h"
+#include "app/type_list.h"
 #include "app/window.h"
-#include "calculators/lactate_performances.h"
-#include "calculators/lactate_step_test.h"
 #include "calculators/plan_filter.h"
-#include "calculators/vdot.h"
 #include "garmin/sync_summary.h"
 #include "model/activity.h"
 #include "model/activity_intensity.h"
@@ -231,37 +228,6 @@ struct BlockSummaryPeriodChanged { std::uint32_t value = 0; };
 struct BlockSummaryBlockChanged { std::uint32_t value = 0; };
 struct OpenPlanValidationDialog {};
 
-// Calculator window.
-struct CalculatorTabSelected { app::CalculatorTab tab{}; };
-struct CalculatorPaceChanged { Text text; };
-struct CalculatorVelocityChanged { Text text; };
-struct CalculatorPercentagePaceChanged { Text text; };
-struct CalculatorPercentageVelocityChanged { Text text; };
-struct CalculatorPercentageValueChanged { std::uint32_t value = 0; };
-struct CalculatorRaceTimeChanged { Index row = 0; Text text; };
-struct CalculatorRacePaceChanged { Index row = 0; Text text; };
-struct CalculatorLtSourceChanged { app::LactateInputSource source{}; };
-struct CalculatorLtStageChanged { Index row = 0; app::LtStageColumn column{}; Text text; };
-struct CalculatorLtStageAdded {};
-struct CalculatorLtStageRemoved { Index row = 0; };
-struct CalculatorLt1MethodChanged { calculators::LactateThresholdMethod method{}; };
-struct CalculatorLt1ValueChanged { Text text; };
-struct CalculatorLt2MethodChanged { calculators::LactateThresholdMethod method{}; };
-struct CalculatorLt2ValueChanged { Text text; };
-struct CalculatorLtResultChanged { Index row = 0; app::LtResultColumn column{}; Text text; };
-struct CalculatorLtResultAdded {};
-struct CalculatorLtResultRemoved { Index row = 0; };
-struct CalculatorLtUseProfileBests {};
-struct CalculatorLtModelChanged { calculators::PerformanceModel model{}; };
-struct CalculatorLtRiegelExponentChanged { Text text; };
-struct CalculatorLt2PercentOfCsChanged { std::uint32_t value = 0; };
-struct CalculatorLt1PercentOfLt2Changed { std::uint32_t value = 0; };
-struct CalculatorVdotSourceChanged { app::VdotInputSource source{}; };
-struct CalculatorVdotDistanceChanged { calculators::VdotDistance distance{}; };
-struct CalculatorVdotCustomDistanceChanged { Text text; };
-struct CalculatorVdotTimeChanged { Text text; };
-struct CalculatorVdotValueChanged { Text text; };
-
 // Exports and activity times.
 struct ExportGarminWorkouts {};
 struct ExportHtml {};
@@ -350,23 +316,14 @@ using Message = OneOfList<ConcatT<
         msg::OpenFilterDialog, msg::OpenSummaryDialog, msg::FilterWorkoutTypeToggled, msg::FilterActivityPartToggled,
         msg::FilterPeriodChanged, msg::FilterBlockChanged, msg::FilterActivityDoneChanged, msg::ResetFilter,
         msg::OpenBlockSummaryDialog, msg::BlockSummaryPeriodChanged, msg::BlockSummaryBlockChanged,
-        msg::OpenPlanValidationDialog, msg::CalculatorTabSelected, msg::CalculatorPaceChanged,
-        msg::CalculatorVelocityChanged, msg::CalculatorPercentagePaceChanged, msg::CalculatorPercentageVelocityChanged,
-        msg::CalculatorPercentageValueChanged, msg::CalculatorRaceTimeChanged, msg::CalculatorRacePaceChanged,
-        msg::CalculatorLtSourceChanged, msg::CalculatorLtStageChanged, msg::CalculatorLtStageAdded,
-        msg::CalculatorLtStageRemoved, msg::CalculatorLt1MethodChanged, msg::CalculatorLt1ValueChanged,
-        msg::CalculatorLt2MethodChanged, msg::CalculatorLt2ValueChanged, msg::CalculatorLtResultChanged,
-        msg::CalculatorLtResultAdded, msg::CalculatorLtResultRemoved, msg::CalculatorLtUseProfileBests,
-        msg::CalculatorLtModelChanged, msg::CalculatorLtRiegelExponentChanged, msg::CalculatorLt2PercentOfCsChanged,
-        msg::CalculatorLt1PercentOfLt2Changed, msg::CalculatorVdotSourceChanged, msg::CalculatorVdotDistanceChanged,
-        msg::CalculatorVdotCustomDistanceChanged, msg::CalculatorVdotTimeChanged, msg::CalculatorVdotValueChanged,
-        msg::ExportGarminWorkouts, msg::ExportHtml, msg::ExportCalendar, msg::GarminWorkoutsExported,
-        msg::PlanFileExported, msg::FixActivityTimes, msg::OpenImportWorkoutDialog, msg::ImportWorkoutToggled,
-        msg::ImportSelectAll, msg::ImportSelectNone, msg::ImportWorkoutPeriodChanged, msg::ImportWorkoutBlockChanged,
-        msg::ConfirmImportWorkouts, msg::StartGarminDownload, msg::GarminDownloadProgress, msg::CancelGarminDownload,
-        msg::GarminDownloadFinished, msg::OpenLinkGarminActivityDialog, msg::LinkGarminWorkoutSelectionChanged,
+        msg::OpenPlanValidationDialog, msg::ExportGarminWorkouts, msg::ExportHtml, msg::ExportCalendar,
+        msg::GarminWorkoutsExported, msg::PlanFileExported, msg::FixActivityTimes, msg::OpenImportWorkoutDialog,
+        msg::ImportWorkoutToggled, msg::ImportSelectAll, msg::ImportSelectNone, msg::ImportWorkoutPeriodChanged,
+        msg::ImportWorkoutBlockChanged, msg::ConfirmImportWorkouts, msg::StartGarminDownload,
+        msg::GarminDownloadProgress, msg::CancelGarminDownload, msg::GarminDownloadFinished,
+        msg::OpenLinkGarminActivityDialog, msg::LinkGarminWorkoutSelectionChanged,
         msg::LinkGarminActivitySelectionChanged, msg::LinkGarminActivity, msg::UnlinkGarminActivity,
         msg::OpenAboutDialog, msg::ManualDocSelected, msg::ManualLinkClicked>,
-    PlacementMessages>>;
+    PlacementMessages, CalculatorMessages>>;
 
 }  // namespace app

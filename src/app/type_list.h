@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace app {
 
 // A list of types known at compile time. Each feature lists its messages in
@@ -25,5 +27,11 @@ struct Concat<TypeList<As...>, TypeList<Bs...>, Rest...> : Concat<TypeList<As...
 
 template <class... Lists>
 using ConcatT = typename Concat<Lists...>::type;
+
+template <class List, class T>
+inline constexpr bool contains = false;
+
+template <class... Ts, class T>
+inline constexpr bool contains<TypeList<Ts...>, T> = (std::is_same_v<Ts, T> || ...);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "app/calculator/calculator.h"
 #include "app/placement/placement.h"
 #include "app/shortcut_translation.h"
 
@@ -19,6 +20,14 @@ Task as_task(Run run) {
     } else {
         return run();
     }
+}
+
+// The calculator reads the pace model file named in the settings and the
+// athlete's profile.
+template <class M>
+requires contains<CalculatorMessages, M>
+void update(App& app, const M& m) {
+    update(app.calculator, CalculatorMessage(m), CalculatorOutside{app.settings.model_path, app.athlete.user});
 }
 
 // A feature whose messages touch more than its own state (the plan, the open
