@@ -13,8 +13,8 @@
 // Most messages of a form only store what was typed or chosen. Those are
 // declared, not written: a feature lists, for each such message, the
 // message's member that holds the value and the path of members from the
-// feature's state to the field it sets, and one generic reducer does the
-// rest.
+// feature's state to the field it sets (or to the setter of its own that it
+// hands the value to), and one generic reducer does the rest.
 namespace app {
 
 // A path step that picks the message's `row` out of a list; a row past the
@@ -66,6 +66,9 @@ private:
         if constexpr (is_clamp<StepType>) {
             static_assert(sizeof...(Path) == 0, "bounds end a path");
             set_step_clamped(target, value, Step);
+        } else if constexpr (std::is_member_function_pointer_v<StepType>) {
+            static_assert(sizeof...(Path) == 0, "a setter ends a path");
+            (target.*Step)(value);
         } else if constexpr (is_optional<Target>) {
             if (target) set_step<Step, Path...>(*target, m, value);
         } else if constexpr (std::is_same_v<StepType, AtRow>) {

@@ -15,6 +15,16 @@ template <>
 struct FieldsOf<CalculatorState> {
     using type = TypeList<
         Field<&msg::CalculatorTabSelected::tab, &CalculatorState::tab>,
+        Field<&msg::CalculatorPaceChanged::text, &CalculatorState::converter, &PaceVelocityTexts::pace_typed>,
+        Field<&msg::CalculatorVelocityChanged::text, &CalculatorState::converter, &PaceVelocityTexts::velocity_typed>,
+        Field<&msg::CalculatorPercentagePaceChanged::text, &CalculatorState::percentage, &PercentageCalculator::input,
+              &PaceVelocityTexts::pace_typed>,
+        Field<&msg::CalculatorPercentageVelocityChanged::text, &CalculatorState::percentage,
+              &PercentageCalculator::input, &PaceVelocityTexts::velocity_typed>,
+        Field<&msg::CalculatorLtStageRemoved::row, &CalculatorState::lactate, &LactateCalculator::remove_stage>,
+        Field<&msg::CalculatorLtResultRemoved::row, &CalculatorState::lactate, &LactateCalculator::remove_result>,
+        Field<&msg::CalculatorLt1MethodChanged::method, &CalculatorState::lactate, &LactateCalculator::set_lt1_method>,
+        Field<&msg::CalculatorLt2MethodChanged::method, &CalculatorState::lactate, &LactateCalculator::set_lt2_method>,
         Field<&msg::CalculatorPercentageValueChanged::value, &CalculatorState::percentage,
               &PercentageCalculator::percentage, Clamped<0u, 100u>{}>,
         Field<&msg::CalculatorRaceTimeChanged::text, &CalculatorState::race_times, &RaceTimeCalculator::rows, AtRow{},

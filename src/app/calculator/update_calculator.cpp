@@ -9,22 +9,6 @@ template <class M>
 requires SetsAFieldOf<CalculatorState, M>
 void apply(CalculatorState& state, const M& m, const CalculatorOutside&) { update(state, m); }
 
-void apply(CalculatorState& state, const msg::CalculatorPaceChanged& m, const CalculatorOutside&) {
-    state.converter.pace_typed(m.text);
-}
-
-void apply(CalculatorState& state, const msg::CalculatorVelocityChanged& m, const CalculatorOutside&) {
-    state.converter.velocity_typed(m.text);
-}
-
-void apply(CalculatorState& state, const msg::CalculatorPercentagePaceChanged& m, const CalculatorOutside&) {
-    state.percentage.input.pace_typed(m.text);
-}
-
-void apply(CalculatorState& state, const msg::CalculatorPercentageVelocityChanged& m, const CalculatorOutside&) {
-    state.percentage.input.velocity_typed(m.text);
-}
-
 void apply(CalculatorState& state, const msg::CalculatorLtStageChanged& m, const CalculatorOutside&) {
     state.lactate.set_stage_text(m.row, m.column, m.text);
 }
@@ -33,28 +17,12 @@ void apply(CalculatorState& state, const msg::CalculatorLtStageAdded&, const Cal
     state.lactate.stages.emplace_back();
 }
 
-void apply(CalculatorState& state, const msg::CalculatorLtStageRemoved& m, const CalculatorOutside&) {
-    state.lactate.remove_stage(m.row);
-}
-
-void apply(CalculatorState& state, const msg::CalculatorLt1MethodChanged& m, const CalculatorOutside&) {
-    state.lactate.set_lt1_method(m.method);
-}
-
-void apply(CalculatorState& state, const msg::CalculatorLt2MethodChanged& m, const CalculatorOutside&) {
-    state.lactate.set_lt2_method(m.method);
-}
-
 void apply(CalculatorState& state, const msg::CalculatorLtResultChanged& m, const CalculatorOutside&) {
     state.lactate.set_result_text(m.row, m.column, m.text);
 }
 
 void apply(CalculatorState& state, const msg::CalculatorLtResultAdded&, const CalculatorOutside&) {
     state.lactate.results.emplace_back();
-}
-
-void apply(CalculatorState& state, const msg::CalculatorLtResultRemoved& m, const CalculatorOutside&) {
-    state.lactate.remove_result(m.row);
 }
 
 void apply(CalculatorState& state, const msg::CalculatorLtUseProfileBests&, const CalculatorOutside& outside) {
