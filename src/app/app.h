@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/args.h"
-#include "app/calculator_state.h"
+#include "app/calculator/calculator_state.h"
 #include "app/calendar.h"
 #include "app/competition_draft.h"
+#include "app/date_picker/date_picker.h"
+#include "app/field_setter.h"
 #include "app/garmin_state.h"
 #include "app/history.h"
 #include "app/message.h"
@@ -22,8 +24,8 @@
 #include "app/task.h"
 #include "app/user_drafts.h"
 #include "app/window.h"
+#include "app/placement/workout_placement.h"
 #include "app/workout_drafts.h"
-#include "app/workout_placement.h"
 #include "calculators/plan_filter.h"
 #include "io/manual_docs.h"
 #include "io/plan_export.h"
@@ -54,6 +56,18 @@ struct PlanState {
     bool end_picker_open = false;
 };
 
+template <>
+struct DatePickerOf<PlanStartPicker> {
+    static void set_open(App& app, NoRow, bool open);
+    static void set_day(App& app, NoRow, util::Date day);
+};
+
+template <>
+struct DatePickerOf<PlanEndPicker> {
+    static void set_open(App& app, NoRow, bool open);
+    static void set_day(App& app, NoRow, util::Date day);
+};
+
 struct DialogState {
     std::optional<Modal> modal;
     std::optional<PlanAction> pending_action;
@@ -77,6 +91,35 @@ struct SettingsState {
     std::string error_text;
 };
 
+template <>
+struct FieldsOf<SettingsState> {
+    using type = TypeList<
+        Field<&msg::SettingsBlockCountPerPeriodChanged::value, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_block_count_per_period>,
+        Field<&msg::SettingsBlockVolumeIncrementChanged::value, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_block_volume_increments>,
+        Field<&msg::SettingsLongestRunShareChanged::value, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_longest_run_share>,
+        Field<&msg::SettingsShortRepeatedRunCapChanged::value, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_short_repeated_run_cap>,
+        Field<&msg::SettingsThresholdRunShareChanged::value, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_threshold_run_share>,
+        Field<&msg::SettingsMaxIntensityRunShareChanged::value, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_max_intensity_run_share>,
+        Field<&msg::SettingsDeloadBlockPerPeriodToggled::enabled, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_deload_block_per_period, &model::ToggleRuleConfig::m_enabled>,
+        Field<&msg::SettingsTaperBeforeCompetitionToggled::enabled, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_taper_before_competition, &model::ToggleRuleConfig::m_enabled>,
+        Field<&msg::SettingsTaperAfterCompetitionToggled::enabled, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_taper_after_competition, &model::ToggleRuleConfig::m_enabled>,
+        Field<&msg::SettingsWorkoutDateWithinBlockToggled::enabled, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_workout_date_within_block, &model::ToggleRuleConfig::m_enabled>,
+        Field<&msg::SettingsPlannedActivityTimeConsistencyToggled::enabled, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_planned_activity_time_consistency, &model::ToggleRuleConfig::m_enabled>,
+        Field<&msg::SettingsCompletedActivityTimeConsistencyToggled::enabled, &SettingsState::draft_validation,
+              &model::ValidationSettings::m_completed_activity_time_consistency, &model::ToggleRuleConfig::m_enabled>>;
+};
+
 struct PlanTableState {
     std::set<std::uint32_t> collapsed_periods;
     std::set<std::pair<std::uint32_t, std::uint32_t>> collapsed_blocks;
@@ -84,9 +127,25 @@ struct PlanTableState {
     std::map<std::size_t, bool> open_date_pickers;
 };
 
+// Only a row of a workout the plan has opens its pop-up.
+template <>
+struct DatePickerOf<WorkoutRowPicker> {
+    static void set_open(App& app, std::size_t workout, bool open);
+    static void set_day(App& app, std::size_t workout, util::Date day);
+};
+
 struct FilterState {
     // What the plan table shows; never saved.
     calculators::PlanFilter plan_filter;
+};
+
+template <>
+struct FieldsOf<FilterState> {
+    using type =
+        TypeList<Field<&msg::FilterPeriodChanged::period, &FilterState::plan_filter, &calculators::PlanFilter::period>,
+                 Field<&msg::FilterBlockChanged::block, &FilterState::plan_filter, &calculators::PlanFilter::block>,
+                 Field<&msg::FilterActivityDoneChanged::done_state, &FilterState::plan_filter,
+                       &calculators::PlanFilter::done_state>>;
 };
 
 // The block detail dialog's choice. It outlives the dialog and is cleared
@@ -96,6 +155,11 @@ struct ReportsState {
     std::optional<std::uint32_t> block_detail_block;
 };
 
+template <>
+struct FieldsOf<ReportsState> {
+    using type = TypeList<Field<&msg::BlockSummaryBlockChanged::value, &ReportsState::block_detail_block>>;
+};
+
 struct WorkoutDialogsState {
     NewWorkoutForm new_workout;
     EditWorkoutDraft edit;
@@ -103,8 +167,82 @@ struct WorkoutDialogsState {
     WorkoutPlacement duplicate;
 };
 
+// The new-workout form's fields only store what was chosen or typed; the
+// texts are read when an activity or the workout is added. The edit dialog's
+// fields change its copy of the workout, when it has one.
+template <>
+struct FieldsOf<WorkoutDialogsState> {
+    using type = TypeList<
+        Field<&msg::NewWorkoutTypeChanged::value, &WorkoutDialogsState::new_workout, &NewWorkoutForm::type>,
+        Field<&msg::NewWorkoutGoalChanged::value, &WorkoutDialogsState::new_workout, &NewWorkoutForm::goal>,
+        Field<&msg::NewWorkoutKindChanged::value, &WorkoutDialogsState::new_workout, &NewWorkoutForm::kind>,
+        Field<&msg::NewActivityPartChanged::value, &WorkoutDialogsState::new_workout, &NewWorkoutForm::part>,
+        Field<&msg::NewActivityIntensityChanged::value, &WorkoutDialogsState::new_workout, &NewWorkoutForm::intensity>,
+        Field<&msg::NewBlockNumberChanged::value, &WorkoutDialogsState::new_workout, &NewWorkoutForm::block_number>,
+        Field<&msg::NewPeriodNumberChanged::value, &WorkoutDialogsState::new_workout, &NewWorkoutForm::period_number>,
+        Field<&msg::NewDurationMinutesChanged::text, &WorkoutDialogsState::new_workout, &NewWorkoutForm::duration_text>,
+        Field<&msg::NewDistanceChanged::text, &WorkoutDialogsState::new_workout, &NewWorkoutForm::distance_text>,
+        Field<&msg::NewPaceChanged::text, &WorkoutDialogsState::new_workout, &NewWorkoutForm::pace_text>,
+        Field<&msg::NewActivityNotesChanged::text, &WorkoutDialogsState::new_workout, &NewWorkoutForm::activity_notes>,
+        Field<&msg::NewActivityRepsChanged::value, &WorkoutDialogsState::new_workout, &NewWorkoutForm::sets>,
+        Field<&msg::NewWorkoutNotesChanged::text, &WorkoutDialogsState::new_workout, &NewWorkoutForm::workout_notes>,
+        Field<&msg::EditWorkoutTypeChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_type>,
+        Field<&msg::EditWorkoutGoalChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_goal>,
+        Field<&msg::EditWorkoutKindChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_kind>,
+        Field<&msg::EditWorkoutBlockChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_block_number>,
+        Field<&msg::EditWorkoutPeriodChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_period_number>,
+        Field<&msg::EditWorkoutNotesChanged::text, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_notes>,
+        Field<&msg::EditWorkoutAvgHeartRateChanged::text, &WorkoutDialogsState::edit,
+              &EditWorkoutDraft::heart_rate_text>,
+        Field<&msg::EditActivityPartChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_part>,
+        Field<&msg::EditActivityIntensityChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_intensity>,
+        Field<&msg::EditActivityDurationChanged::seconds, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_duration>,
+        Field<&msg::EditActivityDistanceChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_distance>,
+        Field<&msg::EditActivityRepsChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_num_reps>,
+        Field<&msg::EditActivityRepsCompletedChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_num_reps_completed>,
+        Field<&msg::EditActivityTargetPaceChanged::seconds, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_target_pace>,
+        Field<&msg::EditActivityTimeNeededChanged::seconds, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_time_needed>,
+        Field<&msg::EditActivityDistanceCoveredChanged::value, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_distance_covered>,
+        Field<&msg::EditActivityPaceAchievedChanged::seconds, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_pace_achieved>,
+        Field<&msg::EditActivityNotesChanged::text, &WorkoutDialogsState::edit, &EditWorkoutDraft::workout,
+              &model::Workout::m_activities, AtRow{}, &model::Activity::m_notes>>;
+};
+
+// The day goes into the dialog's copy of the workout.
+template <>
+struct DatePickerOf<EditWorkoutPicker> {
+    static void set_open(App& app, NoRow, bool open);
+    static void set_day(App& app, NoRow, std::optional<util::Date> day);
+};
+
 struct CompetitionsState {
     CompetitionDraft draft;
+};
+
+template <>
+struct FieldsOf<CompetitionsState> {
+    using type = TypeList<
+        Field<&msg::NewCompetitionNameChanged::text, &CompetitionsState::draft, &CompetitionDraft::name_text>,
+        Field<&msg::NewCompetitionDateChanged::text, &CompetitionsState::draft, &CompetitionDraft::date_text>,
+        Field<&msg::NewCompetitionImportanceChanged::value, &CompetitionsState::draft, &CompetitionDraft::importance>,
+        Field<&msg::NewCompetitionDisciplineSportChanged::value, &CompetitionsState::draft,
+              &CompetitionDraft::new_discipline_sport>>;
 };
 
 // Copying workouts from another plan file: the plan read from it, the
@@ -115,6 +253,12 @@ struct ImportWorkoutState {
     std::set<std::size_t> selection;
     std::uint32_t period = 1;
     std::uint32_t block = 1;
+};
+
+template <>
+struct FieldsOf<ImportWorkoutState> {
+    using type = TypeList<Field<&msg::ImportWorkoutPeriodChanged::value, &ImportWorkoutState::period>,
+                          Field<&msg::ImportWorkoutBlockChanged::value, &ImportWorkoutState::block>>;
 };
 struct ImportAndGarminState {
     ImportWorkoutState import_workout;
@@ -162,6 +306,9 @@ public:
     bool has_unsaved_changes() const;
     // The open plan, or nullptr.
     const model::Plan* current_plan() const { return plan.current ? &*plan.current : nullptr; }
+    // The plan's workout at `workout`, or nullptr when no plan is open or the
+    // index is out of range.
+    const model::Workout* table_workout(std::size_t workout) const;
 
     // The local calendar date.
     util::Date today() const;
@@ -234,25 +381,15 @@ private:
     Task on(const msg::SystemThemeChanged&);
     // update_plan_header.cpp
     Task on(const msg::PlanNameChanged&);
-    Task on(const msg::ShowPlanStartDatePicker&);
-    Task on(const msg::CancelPlanStartDatePicker&);
-    Task on(const msg::SubmitPlanStartDate&);
-    Task on(const msg::ShowPlanEndDatePicker&);
-    Task on(const msg::CancelPlanEndDatePicker&);
-    Task on(const msg::SubmitPlanEndDate&);
     // update_filter.cpp
     Task on(const msg::FilterWorkoutTypeToggled&);
     Task on(const msg::FilterActivityPartToggled&);
-    Task on(const msg::FilterPeriodChanged&);
-    Task on(const msg::FilterBlockChanged&);
-    Task on(const msg::FilterActivityDoneChanged&);
     Task on(const msg::ResetFilter&);
     // update_reports.cpp
     Task on(const msg::OpenFilterDialog&);
     Task on(const msg::OpenSummaryDialog&);
     Task on(const msg::OpenBlockSummaryDialog&);
     Task on(const msg::BlockSummaryPeriodChanged&);
-    Task on(const msg::BlockSummaryBlockChanged&);
     Task on(const msg::OpenPlanValidationDialog&);
     // update_exports.cpp
     Task on(const msg::ExportGarminWorkouts&);
@@ -266,9 +403,6 @@ private:
     Task on(const msg::PeriodCollapsedChanged&);
     Task on(const msg::BlockCollapsedChanged&);
     Task on(const msg::BlockStatusChanged&);
-    Task on(const msg::ShowWorkoutDatePicker&);
-    Task on(const msg::CancelWorkoutDatePicker&);
-    Task on(const msg::SubmitWorkoutDate&);
     Task on(const msg::WorkoutSessionSlotChanged&);
     Task on(const msg::WorkoutNotesChanged&);
     Task on(const msg::WorkoutAvgHeartRateChanged&);
@@ -277,82 +411,28 @@ private:
     Task on(const msg::ActivityTimeNeededChanged&);
     Task on(const msg::ActivityDistanceCoveredChanged&);
     Task on(const msg::ActivityPaceAchievedChanged&);
-    // The workout or activity an in-place edit names, or nullptr when no plan
-    // is open or the index is out of range.
-    const model::Workout* table_workout(std::size_t workout) const;
     const model::Activity* table_activity(std::size_t workout, std::size_t activity) const;
     model::Activity& edit_table_activity(std::size_t workout, std::size_t activity);
     // update_workout_dialogs.cpp
     Task on(const msg::OpenNewWorkoutDialog&);
-    Task on(const msg::NewWorkoutTypeChanged&);
-    Task on(const msg::NewWorkoutGoalChanged&);
-    Task on(const msg::NewWorkoutKindChanged&);
-    Task on(const msg::NewActivityPartChanged&);
-    Task on(const msg::NewActivityIntensityChanged&);
-    Task on(const msg::NewBlockNumberChanged&);
-    Task on(const msg::NewPeriodNumberChanged&);
-    Task on(const msg::NewDurationMinutesChanged&);
-    Task on(const msg::NewDistanceChanged&);
-    Task on(const msg::NewPaceChanged&);
-    Task on(const msg::NewActivityNotesChanged&);
-    Task on(const msg::NewActivityRepsChanged&);
-    Task on(const msg::NewWorkoutNotesChanged&);
     Task on(const msg::AddNewActivity&);
     Task on(const msg::RemoveNewActivity&);
     Task on(const msg::AddWorkoutToPlan&);
     Task on(const msg::OpenEditWorkoutDialog&);
     Task on(const msg::EditWorkout&);
     Task on(const msg::EditWorkoutSelectionChanged&);
-    Task on(const msg::EditWorkoutTypeChanged&);
-    Task on(const msg::EditWorkoutGoalChanged&);
-    Task on(const msg::EditWorkoutKindChanged&);
-    Task on(const msg::EditWorkoutBlockChanged&);
-    Task on(const msg::EditWorkoutPeriodChanged&);
-    Task on(const msg::EditWorkoutNotesChanged&);
-    Task on(const msg::EditWorkoutAvgHeartRateChanged&);
-    Task on(const msg::ShowEditWorkoutDatePicker&);
-    Task on(const msg::CancelEditWorkoutDatePicker&);
-    Task on(const msg::SubmitEditWorkoutDate&);
-    Task on(const msg::ClearEditWorkoutDate&);
     Task on(const msg::EditWorkoutSessionSlotChanged&);
-    Task on(const msg::EditActivityPartChanged&);
-    Task on(const msg::EditActivityIntensityChanged&);
-    Task on(const msg::EditActivityDurationChanged&);
-    Task on(const msg::EditActivityDistanceChanged&);
-    Task on(const msg::EditActivityRepsChanged&);
-    Task on(const msg::EditActivityRepsCompletedChanged&);
-    Task on(const msg::EditActivityTargetPaceChanged&);
-    Task on(const msg::EditActivityTimeNeededChanged&);
-    Task on(const msg::EditActivityDistanceCoveredChanged&);
-    Task on(const msg::EditActivityPaceAchievedChanged&);
-    Task on(const msg::EditActivityNotesChanged&);
     Task on(const msg::ConfirmEditWorkout&);
     Task on(const msg::CancelEditWorkout&);
-    // The draft's activity at `row`, or nullptr without a draft or row.
-    model::Activity* edit_draft_activity(std::size_t row);
     // update_settings.cpp
     Task on(const msg::OpenSettingsDialog&);
     Task on(const msg::SettingsDaysInBlockChanged&);
     Task on(const msg::SaveSettings&);
-    Task on(const msg::SettingsBlockCountPerPeriodChanged&);
-    Task on(const msg::SettingsBlockVolumeIncrementChanged&);
-    Task on(const msg::SettingsLongestRunShareChanged&);
-    Task on(const msg::SettingsShortRepeatedRunCapChanged&);
-    Task on(const msg::SettingsThresholdRunShareChanged&);
-    Task on(const msg::SettingsMaxIntensityRunShareChanged&);
-    Task on(const msg::SettingsDeloadBlockPerPeriodToggled&);
-    Task on(const msg::SettingsTaperBeforeCompetitionToggled&);
-    Task on(const msg::SettingsTaperAfterCompetitionToggled&);
-    Task on(const msg::SettingsWorkoutDateWithinBlockToggled&);
-    Task on(const msg::SettingsPlannedActivityTimeConsistencyToggled&);
-    Task on(const msg::SettingsCompletedActivityTimeConsistencyToggled&);
     // update_import_workouts.cpp
     Task on(const msg::OpenImportWorkoutDialog&);
     Task on(const msg::ImportWorkoutToggled&);
     Task on(const msg::ImportSelectAll&);
     Task on(const msg::ImportSelectNone&);
-    Task on(const msg::ImportWorkoutPeriodChanged&);
-    Task on(const msg::ImportWorkoutBlockChanged&);
     Task on(const msg::ConfirmImportWorkouts&);
     void clear_import_workout_state();
     // update_manual.cpp
@@ -365,79 +445,9 @@ private:
     // update_user.cpp
     Task on(const msg::OpenUserDialog&);
     Task on(const msg::LoadUserFile&);
-    Task on(const msg::UserNameChanged&);
-    Task on(const msg::UserMaxHeartRateChanged&);
-    Task on(const msg::UserRestingHeartRateChanged&);
-    Task on(const msg::UserLactate2mmolChanged&);
-    Task on(const msg::UserLactate3mmolChanged&);
-    Task on(const msg::UserPB1kmChanged&);
-    Task on(const msg::UserPB5kmChanged&);
-    Task on(const msg::UserPB10kmChanged&);
-    Task on(const msg::UserPBHalfMarathonChanged&);
-    Task on(const msg::UserPBFullMarathonChanged&);
-    Task on(const msg::UserZoneMinHeartRateChanged&);
-    Task on(const msg::UserZoneMaxHeartRateChanged&);
-    Task on(const msg::UserZoneMinPaceChanged&);
-    Task on(const msg::UserZoneMaxPaceChanged&);
     Task on(const msg::SaveUser&);
-    // update_calculator.cpp
-    Task on(const msg::CalculatorTabSelected&);
-    Task on(const msg::CalculatorPaceChanged&);
-    Task on(const msg::CalculatorVelocityChanged&);
-    Task on(const msg::CalculatorPercentagePaceChanged&);
-    Task on(const msg::CalculatorPercentageVelocityChanged&);
-    Task on(const msg::CalculatorPercentageValueChanged&);
-    Task on(const msg::CalculatorRaceTimeChanged&);
-    Task on(const msg::CalculatorRacePaceChanged&);
-    Task on(const msg::CalculatorLtSourceChanged&);
-    Task on(const msg::CalculatorLtStageChanged&);
-    Task on(const msg::CalculatorLtStageAdded&);
-    Task on(const msg::CalculatorLtStageRemoved&);
-    Task on(const msg::CalculatorLt1MethodChanged&);
-    Task on(const msg::CalculatorLt1ValueChanged&);
-    Task on(const msg::CalculatorLt2MethodChanged&);
-    Task on(const msg::CalculatorLt2ValueChanged&);
-    Task on(const msg::CalculatorLtResultChanged&);
-    Task on(const msg::CalculatorLtResultAdded&);
-    Task on(const msg::CalculatorLtResultRemoved&);
-    Task on(const msg::CalculatorLtUseProfileBests&);
-    Task on(const msg::CalculatorLtModelChanged&);
-    Task on(const msg::CalculatorLtRiegelExponentChanged&);
-    Task on(const msg::CalculatorLt2PercentOfCsChanged&);
-    Task on(const msg::CalculatorLt1PercentOfLt2Changed&);
-    Task on(const msg::CalculatorVdotSourceChanged&);
-    Task on(const msg::CalculatorVdotDistanceChanged&);
-    Task on(const msg::CalculatorVdotCustomDistanceChanged&);
-    Task on(const msg::CalculatorVdotTimeChanged&);
-    Task on(const msg::CalculatorVdotValueChanged&);
-    void recompute_calculator_racetime_results();
-    // update_move_duplicate.cpp
-    Task on(const msg::OpenMoveWorkoutDialog&);
-    Task on(const msg::MoveWorkoutSelectionChanged&);
-    Task on(const msg::MoveWorkoutPeriodChanged&);
-    Task on(const msg::MoveWorkoutBlockChanged&);
-    Task on(const msg::ShowMoveWorkoutDatePicker&);
-    Task on(const msg::CancelMoveWorkoutDatePicker&);
-    Task on(const msg::SubmitMoveWorkoutDate&);
-    Task on(const msg::ClearMoveWorkoutDate&);
-    Task on(const msg::ConfirmMoveWorkout&);
-    Task on(const msg::OpenDuplicateWorkoutDialog&);
-    Task on(const msg::DuplicateWorkoutSelectionChanged&);
-    Task on(const msg::DuplicateWorkoutPeriodChanged&);
-    Task on(const msg::DuplicateWorkoutBlockChanged&);
-    Task on(const msg::ShowDuplicateWorkoutDatePicker&);
-    Task on(const msg::CancelDuplicateWorkoutDatePicker&);
-    Task on(const msg::SubmitDuplicateWorkoutDate&);
-    Task on(const msg::ClearDuplicateWorkoutDate&);
-    Task on(const msg::ConfirmDuplicateWorkout&);
-    void clear_move_workout_state() { workout_dialogs.move = {}; }
-    void clear_duplicate_workout_state() { workout_dialogs.duplicate = {}; }
     // update_competitions.cpp
     Task on(const msg::OpenCompetitionsDialog&);
-    Task on(const msg::NewCompetitionNameChanged&);
-    Task on(const msg::NewCompetitionDateChanged&);
-    Task on(const msg::NewCompetitionImportanceChanged&);
-    Task on(const msg::NewCompetitionDisciplineSportChanged&);
     Task on(const msg::NewCompetitionDisciplineDistanceChanged&);
     Task on(const msg::AddCompetitionDiscipline&);
     Task on(const msg::RemoveCompetitionDiscipline&);

@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "app/calculator_choices.h"
+#include "app/calculator/calculator_messages.h"
+#include "app/date_picker/date_picker_messages.h"
 #include "app/one_of.h"
+#include "app/placement/placement_messages.h"
 #include "app/plan_action.h"
 #include "app/shortcut_action.h"
+#include "app/type_list.h"
 #include "app/window.h"
-#include "calculators/lactate_performances.h"
-#include "calculators/lactate_step_test.h"
 #include "calculators/plan_filter.h"
-#include "calculators/vdot.h"
 #include "garmin/sync_summary.h"
 #include "io/cached_activities.h"
 #include "model/activity.h"
@@ -28,6 +28,16 @@
 #include "model/workout_type.h"
 #include "util/date.h"
 #include "util/result.h"
+
+namespace app {
+
+// The day pop-ups besides the move and duplicate dialogs' own.
+struct PlanStartPicker {};
+struct PlanEndPicker {};
+struct WorkoutRowPicker {};
+struct EditWorkoutPicker {};
+
+}  // namespace app
 
 // Everything that can happen to the program, one small struct each, named for
 // what happened. Indices: `workout` into the plan's workouts, `activity` into
@@ -62,12 +72,12 @@ struct OpenCalculator {};
 struct WindowOpened { app::WindowKind kind = app::WindowKind::Main; app::WindowId window = 0; };
 struct WindowClosed { app::WindowId window = 0; };
 struct PlanNameChanged { Text text; };
-struct ShowPlanStartDatePicker {};
-struct CancelPlanStartDatePicker {};
-struct SubmitPlanStartDate { util::Date date; };
-struct ShowPlanEndDatePicker {};
-struct CancelPlanEndDatePicker {};
-struct SubmitPlanEndDate { util::Date date; };
+using ShowPlanStartDatePicker = ShowDatePicker<app::PlanStartPicker>;
+using CancelPlanStartDatePicker = CancelDatePicker<app::PlanStartPicker>;
+using SubmitPlanStartDate = SubmitDate<app::PlanStartPicker>;
+using ShowPlanEndDatePicker = ShowDatePicker<app::PlanEndPicker>;
+using CancelPlanEndDatePicker = CancelDatePicker<app::PlanEndPicker>;
+using SubmitPlanEndDate = SubmitDate<app::PlanEndPicker>;
 struct OpenManual {};
 struct WindowCloseRequested { app::WindowId window = 0; };
 // No value: the desktop states no preference.
@@ -84,9 +94,13 @@ struct DeleteWorkout { Index workout = 0; };
 struct BlockCollapsedChanged { std::uint32_t period = 0; std::uint32_t block = 0; bool collapsed = false; };
 struct BlockStatusChanged { std::uint32_t period = 0; std::uint32_t block = 0; model::BlockStatus status{}; };
 struct PeriodCollapsedChanged { std::uint32_t period = 0; bool collapsed = false; };
-struct ShowWorkoutDatePicker { Index workout = 0; };
-struct CancelWorkoutDatePicker { Index workout = 0; };
-struct SubmitWorkoutDate { Index workout = 0; util::Date date; };
+// Each row of the table has its own pop-up.
+template <> struct ShowDatePicker<app::WorkoutRowPicker> { Index workout = 0; };
+template <> struct CancelDatePicker<app::WorkoutRowPicker> { Index workout = 0; };
+template <> struct SubmitDate<app::WorkoutRowPicker> { Index workout = 0; util::Date date; };
+using ShowWorkoutDatePicker = ShowDatePicker<app::WorkoutRowPicker>;
+using CancelWorkoutDatePicker = CancelDatePicker<app::WorkoutRowPicker>;
+using SubmitWorkoutDate = SubmitDate<app::WorkoutRowPicker>;
 struct WorkoutSessionSlotChanged { Index workout = 0; model::SessionSlot slot{}; };
 
 // Calendar.
@@ -129,10 +143,10 @@ struct EditWorkoutBlockChanged { std::uint32_t value = 0; };
 struct EditWorkoutPeriodChanged { std::uint32_t value = 0; };
 struct EditWorkoutNotesChanged { Text text; };
 struct EditWorkoutAvgHeartRateChanged { Text text; };
-struct ShowEditWorkoutDatePicker {};
-struct CancelEditWorkoutDatePicker {};
-struct SubmitEditWorkoutDate { util::Date date; };
-struct ClearEditWorkoutDate {};
+using ShowEditWorkoutDatePicker = ShowDatePicker<app::EditWorkoutPicker>;
+using CancelEditWorkoutDatePicker = CancelDatePicker<app::EditWorkoutPicker>;
+using SubmitEditWorkoutDate = SubmitDate<app::EditWorkoutPicker>;
+using ClearEditWorkoutDate = ClearDate<app::EditWorkoutPicker>;
 struct EditWorkoutSessionSlotChanged { model::SessionSlot value{}; };
 struct EditActivityPartChanged { Index row = 0; model::ActivityPart value{}; };
 struct EditActivityIntensityChanged { Index row = 0; model::ActivityIntensity value{}; };
@@ -147,26 +161,6 @@ struct EditActivityPaceAchievedChanged { Index row = 0; std::uint64_t seconds = 
 struct EditActivityNotesChanged { Index row = 0; Text text; };
 struct ConfirmEditWorkout {};
 struct CancelEditWorkout {};
-
-// Duplicate and move workout dialogs.
-struct OpenDuplicateWorkoutDialog {};
-struct DuplicateWorkoutSelectionChanged { Text text; };
-struct DuplicateWorkoutPeriodChanged { std::uint32_t value = 0; };
-struct DuplicateWorkoutBlockChanged { std::uint32_t value = 0; };
-struct ShowDuplicateWorkoutDatePicker {};
-struct CancelDuplicateWorkoutDatePicker {};
-struct SubmitDuplicateWorkoutDate { util::Date date; };
-struct ClearDuplicateWorkoutDate {};
-struct ConfirmDuplicateWorkout {};
-struct OpenMoveWorkoutDialog {};
-struct MoveWorkoutSelectionChanged { Text text; };
-struct MoveWorkoutPeriodChanged { std::uint32_t value = 0; };
-struct MoveWorkoutBlockChanged { std::uint32_t value = 0; };
-struct ShowMoveWorkoutDatePicker {};
-struct CancelMoveWorkoutDatePicker {};
-struct SubmitMoveWorkoutDate { util::Date date; };
-struct ClearMoveWorkoutDate {};
-struct ConfirmMoveWorkout {};
 
 // Competitions dialog.
 struct OpenCompetitionsDialog {};
@@ -235,37 +229,6 @@ struct BlockSummaryPeriodChanged { std::uint32_t value = 0; };
 struct BlockSummaryBlockChanged { std::uint32_t value = 0; };
 struct OpenPlanValidationDialog {};
 
-// Calculator window.
-struct CalculatorTabSelected { app::CalculatorTab tab{}; };
-struct CalculatorPaceChanged { Text text; };
-struct CalculatorVelocityChanged { Text text; };
-struct CalculatorPercentagePaceChanged { Text text; };
-struct CalculatorPercentageVelocityChanged { Text text; };
-struct CalculatorPercentageValueChanged { std::uint32_t value = 0; };
-struct CalculatorRaceTimeChanged { Index row = 0; Text text; };
-struct CalculatorRacePaceChanged { Index row = 0; Text text; };
-struct CalculatorLtSourceChanged { app::LactateInputSource source{}; };
-struct CalculatorLtStageChanged { Index row = 0; app::LtStageColumn column{}; Text text; };
-struct CalculatorLtStageAdded {};
-struct CalculatorLtStageRemoved { Index row = 0; };
-struct CalculatorLt1MethodChanged { calculators::LactateThresholdMethod method{}; };
-struct CalculatorLt1ValueChanged { Text text; };
-struct CalculatorLt2MethodChanged { calculators::LactateThresholdMethod method{}; };
-struct CalculatorLt2ValueChanged { Text text; };
-struct CalculatorLtResultChanged { Index row = 0; app::LtResultColumn column{}; Text text; };
-struct CalculatorLtResultAdded {};
-struct CalculatorLtResultRemoved { Index row = 0; };
-struct CalculatorLtUseProfileBests {};
-struct CalculatorLtModelChanged { calculators::PerformanceModel model{}; };
-struct CalculatorLtRiegelExponentChanged { Text text; };
-struct CalculatorLt2PercentOfCsChanged { std::uint32_t value = 0; };
-struct CalculatorLt1PercentOfLt2Changed { std::uint32_t value = 0; };
-struct CalculatorVdotSourceChanged { app::VdotInputSource source{}; };
-struct CalculatorVdotDistanceChanged { calculators::VdotDistance distance{}; };
-struct CalculatorVdotCustomDistanceChanged { Text text; };
-struct CalculatorVdotTimeChanged { Text text; };
-struct CalculatorVdotValueChanged { Text text; };
-
 // Exports and activity times.
 struct ExportGarminWorkouts {};
 struct ExportHtml {};
@@ -310,70 +273,60 @@ struct ManualLinkClicked { Text target; };
 
 namespace app {
 
-// Everything that can happen, one alternative per struct above.
-using Message = OneOf<
-    msg::CloseModal, msg::DismissToast, msg::NewPlan, msg::OpenPlan, msg::SavePlan, msg::SavePlanAs, msg::Quit,
-    msg::ClosePlan, msg::Undo, msg::Redo, msg::SaveAndContinue, msg::DiscardAndContinue, msg::OpenCalculator,
-    msg::WindowOpened, msg::WindowClosed, msg::PlanNameChanged, msg::ShowPlanStartDatePicker,
-    msg::CancelPlanStartDatePicker, msg::SubmitPlanStartDate, msg::ShowPlanEndDatePicker, msg::CancelPlanEndDatePicker,
-    msg::SubmitPlanEndDate, msg::OpenManual, msg::WindowCloseRequested, msg::SystemThemeChanged,
-    msg::WorkoutNotesChanged, msg::WorkoutAvgHeartRateChanged, msg::ActivityRepsCompletedChanged,
-    msg::ActivityTimeNeededChanged, msg::ActivityDistanceCoveredChanged, msg::ActivityPaceAchievedChanged,
-    msg::DeleteWorkout, msg::BlockCollapsedChanged, msg::BlockStatusChanged, msg::PeriodCollapsedChanged,
-    msg::ShowWorkoutDatePicker, msg::CancelWorkoutDatePicker, msg::SubmitWorkoutDate, msg::WorkoutSessionSlotChanged,
-    msg::OpenCalendarDialog, msg::CalendarPreviousMonth, msg::CalendarNextMonth, msg::CalendarDaySelected,
-    msg::KeyboardShortcut, msg::FocusNext, msg::FocusPrevious, msg::OpenNewWorkoutDialog, msg::NewWorkoutTypeChanged,
-    msg::NewWorkoutGoalChanged, msg::NewWorkoutKindChanged, msg::NewActivityPartChanged,
-    msg::NewActivityIntensityChanged, msg::NewBlockNumberChanged, msg::NewPeriodNumberChanged,
-    msg::NewDurationMinutesChanged, msg::NewDistanceChanged, msg::NewPaceChanged, msg::NewActivityNotesChanged,
-    msg::NewActivityRepsChanged, msg::NewWorkoutNotesChanged, msg::AddNewActivity, msg::RemoveNewActivity,
-    msg::AddWorkoutToPlan, msg::OpenEditWorkoutDialog, msg::EditWorkout, msg::EditWorkoutSelectionChanged,
-    msg::EditWorkoutTypeChanged, msg::EditWorkoutGoalChanged, msg::EditWorkoutKindChanged, msg::EditWorkoutBlockChanged,
-    msg::EditWorkoutPeriodChanged, msg::EditWorkoutNotesChanged, msg::EditWorkoutAvgHeartRateChanged,
-    msg::ShowEditWorkoutDatePicker, msg::CancelEditWorkoutDatePicker, msg::SubmitEditWorkoutDate,
-    msg::ClearEditWorkoutDate, msg::EditWorkoutSessionSlotChanged, msg::EditActivityPartChanged,
-    msg::EditActivityIntensityChanged, msg::EditActivityDurationChanged, msg::EditActivityDistanceChanged,
-    msg::EditActivityRepsChanged, msg::EditActivityRepsCompletedChanged, msg::EditActivityTargetPaceChanged,
-    msg::EditActivityTimeNeededChanged, msg::EditActivityDistanceCoveredChanged, msg::EditActivityPaceAchievedChanged,
-    msg::EditActivityNotesChanged, msg::ConfirmEditWorkout, msg::CancelEditWorkout, msg::OpenDuplicateWorkoutDialog,
-    msg::DuplicateWorkoutSelectionChanged, msg::DuplicateWorkoutPeriodChanged, msg::DuplicateWorkoutBlockChanged,
-    msg::ShowDuplicateWorkoutDatePicker, msg::CancelDuplicateWorkoutDatePicker, msg::SubmitDuplicateWorkoutDate,
-    msg::ClearDuplicateWorkoutDate, msg::ConfirmDuplicateWorkout, msg::OpenMoveWorkoutDialog,
-    msg::MoveWorkoutSelectionChanged, msg::MoveWorkoutPeriodChanged, msg::MoveWorkoutBlockChanged,
-    msg::ShowMoveWorkoutDatePicker, msg::CancelMoveWorkoutDatePicker, msg::SubmitMoveWorkoutDate,
-    msg::ClearMoveWorkoutDate, msg::ConfirmMoveWorkout, msg::OpenCompetitionsDialog, msg::NewCompetitionNameChanged,
-    msg::NewCompetitionDateChanged, msg::NewCompetitionImportanceChanged, msg::NewCompetitionDisciplineSportChanged,
-    msg::NewCompetitionDisciplineDistanceChanged, msg::AddCompetitionDiscipline, msg::RemoveCompetitionDiscipline,
-    msg::AddCompetition, msg::EditCompetition, msg::UpdateCompetition, msg::CancelCompetitionEdit,
-    msg::DeleteCompetition, msg::OpenUserDialog, msg::LoadUserFile, msg::UserNameChanged, msg::UserMaxHeartRateChanged,
-    msg::UserRestingHeartRateChanged, msg::UserLactate2mmolChanged, msg::UserLactate3mmolChanged, msg::UserPB1kmChanged,
-    msg::UserPB5kmChanged, msg::UserPB10kmChanged, msg::UserPBHalfMarathonChanged, msg::UserPBFullMarathonChanged,
-    msg::UserZoneMinHeartRateChanged, msg::UserZoneMaxHeartRateChanged, msg::UserZoneMinPaceChanged,
-    msg::UserZoneMaxPaceChanged, msg::SaveUser, msg::OpenSettingsDialog, msg::SettingsDaysInBlockChanged,
-    msg::SaveSettings, msg::SettingsBlockCountPerPeriodChanged, msg::SettingsBlockVolumeIncrementChanged,
-    msg::SettingsLongestRunShareChanged, msg::SettingsShortRepeatedRunCapChanged, msg::SettingsThresholdRunShareChanged,
-    msg::SettingsMaxIntensityRunShareChanged, msg::SettingsDeloadBlockPerPeriodToggled,
-    msg::SettingsTaperBeforeCompetitionToggled, msg::SettingsTaperAfterCompetitionToggled,
-    msg::SettingsWorkoutDateWithinBlockToggled, msg::SettingsPlannedActivityTimeConsistencyToggled,
-    msg::SettingsCompletedActivityTimeConsistencyToggled, msg::OpenFilterDialog, msg::OpenSummaryDialog,
-    msg::FilterWorkoutTypeToggled, msg::FilterActivityPartToggled, msg::FilterPeriodChanged, msg::FilterBlockChanged,
-    msg::FilterActivityDoneChanged, msg::ResetFilter, msg::OpenBlockSummaryDialog, msg::BlockSummaryPeriodChanged,
-    msg::BlockSummaryBlockChanged, msg::OpenPlanValidationDialog, msg::CalculatorTabSelected,
-    msg::CalculatorPaceChanged, msg::CalculatorVelocityChanged, msg::CalculatorPercentagePaceChanged,
-    msg::CalculatorPercentageVelocityChanged, msg::CalculatorPercentageValueChanged, msg::CalculatorRaceTimeChanged,
-    msg::CalculatorRacePaceChanged, msg::CalculatorLtSourceChanged, msg::CalculatorLtStageChanged,
-    msg::CalculatorLtStageAdded, msg::CalculatorLtStageRemoved, msg::CalculatorLt1MethodChanged,
-    msg::CalculatorLt1ValueChanged, msg::CalculatorLt2MethodChanged, msg::CalculatorLt2ValueChanged,
-    msg::CalculatorLtResultChanged, msg::CalculatorLtResultAdded, msg::CalculatorLtResultRemoved,
-    msg::CalculatorLtUseProfileBests, msg::CalculatorLtModelChanged, msg::CalculatorLtRiegelExponentChanged,
-    msg::CalculatorLt2PercentOfCsChanged, msg::CalculatorLt1PercentOfLt2Changed, msg::CalculatorVdotSourceChanged,
-    msg::CalculatorVdotDistanceChanged, msg::CalculatorVdotCustomDistanceChanged, msg::CalculatorVdotTimeChanged,
-    msg::CalculatorVdotValueChanged, msg::ExportGarminWorkouts, msg::ExportHtml, msg::ExportCalendar,
-    msg::GarminWorkoutsExported, msg::PlanFileExported, msg::FixActivityTimes, msg::OpenImportWorkoutDialog,
-    msg::ImportWorkoutToggled, msg::ImportSelectAll, msg::ImportSelectNone, msg::ImportWorkoutPeriodChanged,
-    msg::ImportWorkoutBlockChanged, msg::ConfirmImportWorkouts, msg::StartGarminDownload, msg::GarminDownloadProgress,
-    msg::CancelGarminDownload, msg::GarminDownloadFinished, msg::OpenLinkGarminActivityDialog, msg::CachedActivitiesRead,
-    msg::LinkGarminWorkoutSelectionChanged, msg::LinkGarminActivitySelectionChanged, msg::LinkGarminActivity,
-    msg::UnlinkGarminActivity, msg::OpenAboutDialog, msg::ManualDocSelected, msg::ManualLinkClicked>;
+// Everything that can happen: the messages above, then each feature's own.
+using Message = OneOfList<ConcatT<
+    TypeList<
+        msg::CloseModal, msg::DismissToast, msg::NewPlan, msg::OpenPlan, msg::SavePlan, msg::SavePlanAs, msg::Quit,
+        msg::ClosePlan, msg::Undo, msg::Redo, msg::SaveAndContinue, msg::DiscardAndContinue, msg::OpenCalculator,
+        msg::WindowOpened, msg::WindowClosed, msg::PlanNameChanged, msg::ShowPlanStartDatePicker,
+        msg::CancelPlanStartDatePicker, msg::SubmitPlanStartDate, msg::ShowPlanEndDatePicker,
+        msg::CancelPlanEndDatePicker, msg::SubmitPlanEndDate, msg::OpenManual, msg::WindowCloseRequested,
+        msg::SystemThemeChanged, msg::WorkoutNotesChanged, msg::WorkoutAvgHeartRateChanged,
+        msg::ActivityRepsCompletedChanged, msg::ActivityTimeNeededChanged, msg::ActivityDistanceCoveredChanged,
+        msg::ActivityPaceAchievedChanged, msg::DeleteWorkout, msg::BlockCollapsedChanged, msg::BlockStatusChanged,
+        msg::PeriodCollapsedChanged, msg::ShowWorkoutDatePicker, msg::CancelWorkoutDatePicker, msg::SubmitWorkoutDate,
+        msg::WorkoutSessionSlotChanged, msg::OpenCalendarDialog, msg::CalendarPreviousMonth, msg::CalendarNextMonth,
+        msg::CalendarDaySelected, msg::KeyboardShortcut, msg::FocusNext, msg::FocusPrevious, msg::OpenNewWorkoutDialog,
+        msg::NewWorkoutTypeChanged, msg::NewWorkoutGoalChanged, msg::NewWorkoutKindChanged, msg::NewActivityPartChanged,
+        msg::NewActivityIntensityChanged, msg::NewBlockNumberChanged, msg::NewPeriodNumberChanged,
+        msg::NewDurationMinutesChanged, msg::NewDistanceChanged, msg::NewPaceChanged, msg::NewActivityNotesChanged,
+        msg::NewActivityRepsChanged, msg::NewWorkoutNotesChanged, msg::AddNewActivity, msg::RemoveNewActivity,
+        msg::AddWorkoutToPlan, msg::OpenEditWorkoutDialog, msg::EditWorkout, msg::EditWorkoutSelectionChanged,
+        msg::EditWorkoutTypeChanged, msg::EditWorkoutGoalChanged, msg::EditWorkoutKindChanged,
+        msg::EditWorkoutBlockChanged, msg::EditWorkoutPeriodChanged, msg::EditWorkoutNotesChanged,
+        msg::EditWorkoutAvgHeartRateChanged, msg::ShowEditWorkoutDatePicker, msg::CancelEditWorkoutDatePicker,
+        msg::SubmitEditWorkoutDate, msg::ClearEditWorkoutDate, msg::EditWorkoutSessionSlotChanged,
+        msg::EditActivityPartChanged, msg::EditActivityIntensityChanged, msg::EditActivityDurationChanged,
+        msg::EditActivityDistanceChanged, msg::EditActivityRepsChanged, msg::EditActivityRepsCompletedChanged,
+        msg::EditActivityTargetPaceChanged, msg::EditActivityTimeNeededChanged, msg::EditActivityDistanceCoveredChanged,
+        msg::EditActivityPaceAchievedChanged, msg::EditActivityNotesChanged, msg::ConfirmEditWorkout,
+        msg::CancelEditWorkout, msg::OpenCompetitionsDialog, msg::NewCompetitionNameChanged,
+        msg::NewCompetitionDateChanged, msg::NewCompetitionImportanceChanged, msg::NewCompetitionDisciplineSportChanged,
+        msg::NewCompetitionDisciplineDistanceChanged, msg::AddCompetitionDiscipline, msg::RemoveCompetitionDiscipline,
+        msg::AddCompetition, msg::EditCompetition, msg::UpdateCompetition, msg::CancelCompetitionEdit,
+        msg::DeleteCompetition, msg::OpenUserDialog, msg::LoadUserFile, msg::UserNameChanged,
+        msg::UserMaxHeartRateChanged, msg::UserRestingHeartRateChanged, msg::UserLactate2mmolChanged,
+        msg::UserLactate3mmolChanged, msg::UserPB1kmChanged, msg::UserPB5kmChanged, msg::UserPB10kmChanged,
+        msg::UserPBHalfMarathonChanged, msg::UserPBFullMarathonChanged, msg::UserZoneMinHeartRateChanged,
+        msg::UserZoneMaxHeartRateChanged, msg::UserZoneMinPaceChanged, msg::UserZoneMaxPaceChanged, msg::SaveUser,
+        msg::OpenSettingsDialog, msg::SettingsDaysInBlockChanged, msg::SaveSettings,
+        msg::SettingsBlockCountPerPeriodChanged, msg::SettingsBlockVolumeIncrementChanged,
+        msg::SettingsLongestRunShareChanged, msg::SettingsShortRepeatedRunCapChanged,
+        msg::SettingsThresholdRunShareChanged, msg::SettingsMaxIntensityRunShareChanged,
+        msg::SettingsDeloadBlockPerPeriodToggled, msg::SettingsTaperBeforeCompetitionToggled,
+        msg::SettingsTaperAfterCompetitionToggled, msg::SettingsWorkoutDateWithinBlockToggled,
+        msg::SettingsPlannedActivityTimeConsistencyToggled, msg::SettingsCompletedActivityTimeConsistencyToggled,
+        msg::OpenFilterDialog, msg::OpenSummaryDialog, msg::FilterWorkoutTypeToggled, msg::FilterActivityPartToggled,
+        msg::FilterPeriodChanged, msg::FilterBlockChanged, msg::FilterActivityDoneChanged, msg::ResetFilter,
+        msg::OpenBlockSummaryDialog, msg::BlockSummaryPeriodChanged, msg::BlockSummaryBlockChanged,
+        msg::OpenPlanValidationDialog, msg::ExportGarminWorkouts, msg::ExportHtml, msg::ExportCalendar,
+        msg::GarminWorkoutsExported, msg::PlanFileExported, msg::FixActivityTimes, msg::OpenImportWorkoutDialog,
+        msg::ImportWorkoutToggled, msg::ImportSelectAll, msg::ImportSelectNone, msg::ImportWorkoutPeriodChanged,
+        msg::ImportWorkoutBlockChanged, msg::ConfirmImportWorkouts, msg::StartGarminDownload,
+        msg::GarminDownloadProgress, msg::CancelGarminDownload, msg::GarminDownloadFinished,
+        msg::OpenLinkGarminActivityDialog, msg::CachedActivitiesRead, msg::LinkGarminWorkoutSelectionChanged,
+        msg::LinkGarminActivitySelectionChanged, msg::LinkGarminActivity, msg::UnlinkGarminActivity,
+        msg::OpenAboutDialog, msg::ManualDocSelected, msg::ManualLinkClicked>,
+    PlacementMessages, CalculatorMessages>>;
 
 }  // namespace app

@@ -117,4 +117,16 @@ private:
     std::size_t m_index;
 };
 
+template <class List>
+struct OneOfListOf;
+
+template <template <class...> class List, class... Ts>
+struct OneOfListOf<List<Ts...>> {
+    using type = OneOf<Ts...>;
+};
+
+// The sum of every type of a TypeList.
+template <class List>
+using OneOfList = typename OneOfListOf<List>::type;
+
 }  // namespace app

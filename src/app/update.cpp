@@ -1,10 +1,80 @@
 #include "app/app.h"
 
+#include <cstddef>
+#include <tuple>
 #include <type_traits>
 
+#include "app/calculator/calculator.h"
+#include "app/placement/placement.h"
 #include "app/shortcut_translation.h"
 
 namespace app {
+namespace {
+
+// A reducer may ask the runtime for effects or not.
+template <class Run>
+Task as_task(Run run) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Run>>) {
+        run();
+        return {};
+    } else {
+        return run();
+    }
+}
+
+// The calculator reads the pace model file named in the settings and the
+// athlete's profile.
+template <class M>
+requires contains<CalculatorMessages, M>
+void update(App& app, const M& m) {
+    update(app.calculator, CalculatorMessage(m), CalculatorOutside{app.settings.model_path, app.athlete.user});
+}
+
+// A feature whose messages touch more than its own state (the plan, the open
+// dialog) reduces them against the whole App.
+template <class M>
+concept ReducedByFeature = requires(App& app, const M& m) {
+    update(app, m);
+};
+
+template <ReducedByFeature M>
+Task reduce(App& app, const M& m) {
+    return as_task([&] { return update(app, m); });
+}
+
+// The parts of the App whose messages need nothing but the part itself. A
+// message goes to the part whose reducer takes it.
+constexpr auto kParts = std::tuple{
+    [](App& app) -> AthleteState& { return app.athlete; },
+    [](App& app) -> SettingsState& { return app.settings; },
+    [](App& app) -> FilterState& { return app.filter; },
+    [](App& app) -> ReportsState& { return app.reports; },
+    [](App& app) -> WorkoutDialogsState& { return app.workout_dialogs; },
+    [](App& app) -> CompetitionsState& { return app.competitions; },
+    [](App& app) -> ImportWorkoutState& { return app.import_garmin.import_workout; },
+};
+constexpr std::size_t kPartCount = std::tuple_size_v<decltype(kParts)>;
+
+template <class M, std::size_t I = 0>
+constexpr std::size_t part_reducing() {
+    if constexpr (I == kPartCount)
+        return kPartCount;
+    else if constexpr (requires(App & app, const M& m) { update(std::get<I>(kParts)(app), m); })
+        return I;
+    else
+        return part_reducing<M, I + 1>();
+}
+
+template <class M>
+concept ReducedByPart = part_reducing<M>()
+< kPartCount;
+
+template <ReducedByPart M>
+Task reduce(App& app, const M& m) {
+    return as_task([&] { return update(std::get<part_reducing<M>()>(kParts)(app), m); });
+}
+
+}  // namespace
 
 Task App::update(const Message& message) {
     if (const auto* shortcut = message.get_if<msg::KeyboardShortcut>()) {
@@ -37,6 +107,8 @@ Task App::update_inner(const Message& message) {
         if constexpr (std::is_same_v<M, msg::Undo> || std::is_same_v<M, msg::Redo> ||
                       std::is_same_v<M, msg::KeyboardShortcut>)
             return {};
+        else if constexpr (ReducedByFeature<M> || ReducedByPart<M>)
+            return reduce(*this, m);
         else
             return on(m);
     });

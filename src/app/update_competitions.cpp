@@ -13,26 +13,6 @@ Task App::on(const msg::OpenCompetitionsDialog&) {
     return {};
 }
 
-Task App::on(const msg::NewCompetitionNameChanged& m) {
-    competitions.draft.name_text = m.text;
-    return {};
-}
-
-Task App::on(const msg::NewCompetitionDateChanged& m) {
-    competitions.draft.date_text = m.text;
-    return {};
-}
-
-Task App::on(const msg::NewCompetitionImportanceChanged& m) {
-    competitions.draft.importance = m.value;
-    return {};
-}
-
-Task App::on(const msg::NewCompetitionDisciplineSportChanged& m) {
-    competitions.draft.new_discipline_sport = m.value;
-    return {};
-}
-
 Task App::on(const msg::NewCompetitionDisciplineDistanceChanged& m) {
     competitions.draft.new_discipline_distance_text = m.text;
     competitions.draft.error.reset();

@@ -22,8 +22,8 @@ Task App::on(const msg::CloseModal&) {
     // The dialogs that edit a copy of plan data forget it here; the others
     // keep their drafts until they are opened again.
     workout_dialogs.edit = {};
-    clear_move_workout_state();
-    clear_duplicate_workout_state();
+    workout_dialogs.move = {};
+    workout_dialogs.duplicate = {};
     import_garmin.link = {};
     settings.error_text.clear();
     clear_import_workout_state();

@@ -59,16 +59,6 @@ Task App::on(const msg::ImportSelectNone&) {
     return {};
 }
 
-Task App::on(const msg::ImportWorkoutPeriodChanged& changed) {
-    import_garmin.import_workout.period = changed.value;
-    return {};
-}
-
-Task App::on(const msg::ImportWorkoutBlockChanged& changed) {
-    import_garmin.import_workout.block = changed.value;
-    return {};
-}
-
 Task App::on(const msg::ConfirmImportWorkouts&) {
     const auto& state = import_garmin.import_workout;
     if (plan.current && state.plan) {

@@ -1,6 +1,7 @@
 #include "app/shortcut_translation.h"
 
 #include "app/app.h"
+#include "app/commands/command_table.h"
 
 namespace app {
 namespace {
@@ -32,32 +33,20 @@ std::optional<Message> enter_message(Modal modal) {
     return std::nullopt;
 }
 
-std::optional<Message> only_if(bool applies, Message message) {
-    return applies ? std::optional<Message>(std::move(message)) : std::nullopt;
-}
-
 // The message of a menu command's key, where the command applies from the
 // window it was pressed in.
 std::optional<Message> command_message(ShortcutAction action, bool from_main, bool has_plan) {
-    const bool main_with_plan = from_main && has_plan;
-    switch (action) {
-        case ShortcutAction::CloseWindow: return only_if(has_plan, msg::ClosePlan{});
-        case ShortcutAction::Quit: return msg::Quit{};
-        case ShortcutAction::OpenManual: return msg::OpenManual{};
-        case ShortcutAction::NewPlan: return only_if(from_main, msg::NewPlan{});
-        case ShortcutAction::OpenPlan: return only_if(from_main, msg::OpenPlan{});
-        case ShortcutAction::OpenSettings: return only_if(from_main, msg::OpenSettingsDialog{});
-        case ShortcutAction::SavePlan: return only_if(main_with_plan, msg::SavePlan{});
-        case ShortcutAction::SavePlanAs: return only_if(main_with_plan, msg::SavePlanAs{});
-        case ShortcutAction::Undo: return only_if(main_with_plan, msg::Undo{});
-        case ShortcutAction::Redo: return only_if(main_with_plan, msg::Redo{});
-        case ShortcutAction::AddWorkout: return only_if(main_with_plan, msg::OpenNewWorkoutDialog{});
-        case ShortcutAction::Escape:
-        case ShortcutAction::Enter:
-        case ShortcutAction::FocusNext:
-        case ShortcutAction::FocusPrevious: return std::nullopt;
+    const Command* command = command_of(action);
+    if (!command) return std::nullopt;
+    bool applies = true;
+    switch (command->reach) {
+        case CommandReach::AnyWindow: break;
+        case CommandReach::AnyWindowWithPlan: applies = has_plan; break;
+        case CommandReach::MainWindow: applies = from_main; break;
+        case CommandReach::MainWindowWithPlan: applies = from_main && has_plan; break;
     }
-    return std::nullopt;
+    if (!applies) return std::nullopt;
+    return command->message();
 }
 
 }  // namespace

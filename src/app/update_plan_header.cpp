@@ -10,36 +10,16 @@ Task App::on(const msg::PlanNameChanged& changed) {
     return {};
 }
 
-Task App::on(const msg::ShowPlanStartDatePicker&) {
-    plan.start_picker_open = true;
-    return {};
+void DatePickerOf<PlanStartPicker>::set_open(App& app, NoRow, bool open) { app.plan.start_picker_open = open; }
+
+void DatePickerOf<PlanStartPicker>::set_day(App& app, NoRow, util::Date day) {
+    if (app.plan.current) app.plan.current->m_start = day;
 }
 
-Task App::on(const msg::CancelPlanStartDatePicker&) {
-    plan.start_picker_open = false;
-    return {};
-}
+void DatePickerOf<PlanEndPicker>::set_open(App& app, NoRow, bool open) { app.plan.end_picker_open = open; }
 
-Task App::on(const msg::SubmitPlanStartDate& submitted) {
-    if (plan.current) plan.current->m_start = submitted.date;
-    plan.start_picker_open = false;
-    return {};
-}
-
-Task App::on(const msg::ShowPlanEndDatePicker&) {
-    plan.end_picker_open = true;
-    return {};
-}
-
-Task App::on(const msg::CancelPlanEndDatePicker&) {
-    plan.end_picker_open = false;
-    return {};
-}
-
-Task App::on(const msg::SubmitPlanEndDate& submitted) {
-    if (plan.current) plan.current->m_end = submitted.date;
-    plan.end_picker_open = false;
-    return {};
+void DatePickerOf<PlanEndPicker>::set_day(App& app, NoRow, util::Date day) {
+    if (app.plan.current) app.plan.current->m_end = day;
 }
 
 }  // namespace app

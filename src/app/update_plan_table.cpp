@@ -43,20 +43,15 @@ Task App::on(const msg::BlockStatusChanged& m) {
     return {};
 }
 
-Task App::on(const msg::ShowWorkoutDatePicker& m) {
-    if (table_workout(m.workout)) plan_table.open_date_pickers[m.workout] = true;
-    return {};
+void DatePickerOf<WorkoutRowPicker>::set_open(App& app, std::size_t workout, bool open) {
+    if (!open)
+        app.plan_table.open_date_pickers.erase(workout);
+    else if (app.table_workout(workout))
+        app.plan_table.open_date_pickers[workout] = true;
 }
 
-Task App::on(const msg::CancelWorkoutDatePicker& m) {
-    plan_table.open_date_pickers.erase(m.workout);
-    return {};
-}
-
-Task App::on(const msg::SubmitWorkoutDate& m) {
-    if (table_workout(m.workout)) plan.current->m_workouts[m.workout].edit().m_planned_date = m.date;
-    plan_table.open_date_pickers.erase(m.workout);
-    return {};
+void DatePickerOf<WorkoutRowPicker>::set_day(App& app, std::size_t workout, util::Date day) {
+    if (app.table_workout(workout)) app.plan.current->m_workouts[workout].edit().m_planned_date = day;
 }
 
 Task App::on(const msg::WorkoutSessionSlotChanged& m) {

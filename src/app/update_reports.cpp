@@ -27,11 +27,6 @@ Task App::on(const msg::BlockSummaryPeriodChanged& m) {
     return {};
 }
 
-Task App::on(const msg::BlockSummaryBlockChanged& m) {
-    reports.block_detail_block = m.value;
-    return {};
-}
-
 Task App::on(const msg::OpenPlanValidationDialog&) {
     dialog.modal = Modal::PlanValidation;
     return {};

@@ -2,14 +2,6 @@
 #include "io/user_file.h"
 
 namespace app {
-namespace {
-
-void set_zone_text(ZoneColumnTexts& column, std::size_t row, const std::string& text) {
-    if (row < column.size()) column[row] = text;
-}
-
-}  // namespace
-
 Task App::on(const msg::OpenUserDialog&) {
     dialog.modal = Modal::User;
     athlete.error.reset();
@@ -47,76 +39,6 @@ Task App::on(const msg::SaveUser&) {
     athlete.user = std::move(*user);
     athlete.error.reset();
     dialog.modal.reset();
-    return {};
-}
-
-Task App::on(const msg::UserNameChanged& m) {
-    athlete.drafts.name = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserMaxHeartRateChanged& m) {
-    athlete.drafts.max_heart_rate = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserRestingHeartRateChanged& m) {
-    athlete.drafts.resting_heart_rate = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserLactate2mmolChanged& m) {
-    athlete.drafts.lactate_2mmol = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserLactate3mmolChanged& m) {
-    athlete.drafts.lactate_3mmol = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserPB1kmChanged& m) {
-    athlete.drafts.pb_1km = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserPB5kmChanged& m) {
-    athlete.drafts.pb_5km = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserPB10kmChanged& m) {
-    athlete.drafts.pb_10km = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserPBHalfMarathonChanged& m) {
-    athlete.drafts.pb_half_marathon = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserPBFullMarathonChanged& m) {
-    athlete.drafts.pb_full_marathon = m.text;
-    return {};
-}
-
-Task App::on(const msg::UserZoneMinHeartRateChanged& m) {
-    set_zone_text(athlete.drafts.zone_min_heart_rates, m.row, m.text);
-    return {};
-}
-
-Task App::on(const msg::UserZoneMaxHeartRateChanged& m) {
-    set_zone_text(athlete.drafts.zone_max_heart_rates, m.row, m.text);
-    return {};
-}
-
-Task App::on(const msg::UserZoneMinPaceChanged& m) {
-    set_zone_text(athlete.drafts.zone_min_paces, m.row, m.text);
-    return {};
-}
-
-Task App::on(const msg::UserZoneMaxPaceChanged& m) {
-    set_zone_text(athlete.drafts.zone_max_paces, m.row, m.text);
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/field_setter.h"
+#include "app/message.h"
 #include "model/user.h"
 #include "util/result.h"
 
@@ -48,6 +50,27 @@ struct AthleteState {
     std::optional<model::User> user;
     UserDrafts drafts;
     std::optional<std::string> error;
+};
+
+template <>
+struct FieldsOf<AthleteState> {
+    using type = TypeList<
+        Field<&msg::UserNameChanged::text, &AthleteState::drafts, &UserDrafts::name>,
+        Field<&msg::UserMaxHeartRateChanged::text, &AthleteState::drafts, &UserDrafts::max_heart_rate>,
+        Field<&msg::UserRestingHeartRateChanged::text, &AthleteState::drafts, &UserDrafts::resting_heart_rate>,
+        Field<&msg::UserLactate2mmolChanged::text, &AthleteState::drafts, &UserDrafts::lactate_2mmol>,
+        Field<&msg::UserLactate3mmolChanged::text, &AthleteState::drafts, &UserDrafts::lactate_3mmol>,
+        Field<&msg::UserPB1kmChanged::text, &AthleteState::drafts, &UserDrafts::pb_1km>,
+        Field<&msg::UserPB5kmChanged::text, &AthleteState::drafts, &UserDrafts::pb_5km>,
+        Field<&msg::UserPB10kmChanged::text, &AthleteState::drafts, &UserDrafts::pb_10km>,
+        Field<&msg::UserPBHalfMarathonChanged::text, &AthleteState::drafts, &UserDrafts::pb_half_marathon>,
+        Field<&msg::UserPBFullMarathonChanged::text, &AthleteState::drafts, &UserDrafts::pb_full_marathon>,
+        Field<&msg::UserZoneMinHeartRateChanged::text, &AthleteState::drafts, &UserDrafts::zone_min_heart_rates,
+              AtRow{}>,
+        Field<&msg::UserZoneMaxHeartRateChanged::text, &AthleteState::drafts, &UserDrafts::zone_max_heart_rates,
+              AtRow{}>,
+        Field<&msg::UserZoneMinPaceChanged::text, &AthleteState::drafts, &UserDrafts::zone_min_paces, AtRow{}>,
+        Field<&msg::UserZoneMaxPaceChanged::text, &AthleteState::drafts, &UserDrafts::zone_max_paces, AtRow{}>>;
 };
 
 }  // namespace app

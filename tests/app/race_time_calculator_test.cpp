@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/calculator_state.h"
+#include "app/calculator/calculator_state.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include "app/commands/command_table.h"
 #include "gui/runtime/shortcuts.h"
 
 using app::ShortcutAction;
@@ -60,6 +63,24 @@ TEST(Shortcuts, recognisesTheKeyTable) {
         {"F2", {Qt::Key_F2, kNone, 68}, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(gui::recognise_shortcut(c.press), c.expected) << c.name;
+}
+
+// The menu shows each command's keys from the same table the recogniser
+// reads; pressing what the menu shows must run that command.
+TEST(Shortcuts, everyKeyTheMenuShowsRunsItsCommand) {
+    for (const app::Command& command : app::commands()) {
+        for (const auto& key : {std::optional(command.key), command.also}) {
+            if (!key) continue;
+            KeyPress press;
+            if (key->function_key != 0) {
+                press.key = Qt::Key_F1 + key->function_key - 1;
+            } else {
+                press.key = std::toupper(static_cast<unsigned char>(key->character));
+                press.modifiers = key->shift ? kCtrl | kShift : kCtrl;
+            }
+            EXPECT_EQ(gui::recognise_shortcut(press), command.action) << app::key_label(*key);
+        }
+    }
 }
 
 }  // namespace

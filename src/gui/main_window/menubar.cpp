@@ -3,8 +3,12 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include "app/commands/command_table.h"
+
 namespace gui::menubar {
 namespace {
+
+using app::ShortcutAction;
 
 constexpr int kMenuWidth = 240;
 
@@ -12,6 +16,14 @@ std::optional<Command> entry(const char* label, std::optional<const char*> short
                              EnabledWhen enabled_when) {
     return Command{QString::fromUtf8(label), shortcut ? std::optional(QString::fromUtf8(*shortcut)) : std::nullopt,
                    std::move(message), enabled_when};
+}
+
+// A command with keys: its label, the keys shown and its message come from
+// the command table the keyboard also reads.
+std::optional<Command> entry(app::ShortcutAction action, EnabledWhen enabled_when) {
+    const app::Command& command = *app::command_of(action);
+    return Command{QString::fromUtf8(command.label.data(), static_cast<qsizetype>(command.label.size())),
+                   QString::fromStdString(app::key_label(command.key)), command.message(), enabled_when};
 }
 
 constexpr std::nullopt_t kSeparator = std::nullopt;
@@ -23,25 +35,25 @@ std::vector<Menu> build_tree() {
     return {
         {QStringLiteral("File"),
          {
-             entry("New Plan", "Shift+Ctrl+N", msg::NewPlan{}, kAlways),
-             entry("Open Plan…", "Ctrl+O", msg::OpenPlan{}, kAlways),
+             entry(ShortcutAction::NewPlan, kAlways),
+             entry(ShortcutAction::OpenPlan, kAlways),
              kSeparator,
-             entry("Save Plan", "Ctrl+S", msg::SavePlan{}, kPlan),
-             entry("Save Plan As…", "Shift+Ctrl+S", msg::SavePlanAs{}, kPlan),
+             entry(ShortcutAction::SavePlan, kPlan),
+             entry(ShortcutAction::SavePlanAs, kPlan),
              kSeparator,
              entry("Export as HTML…", kNoShortcut, msg::ExportHtml{}, kPlan),
              entry("Export as Calendar…", kNoShortcut, msg::ExportCalendar{}, kPlan),
              entry("Export Garmin Workouts…", kNoShortcut, msg::ExportGarminWorkouts{}, kPlan),
              kSeparator,
-             entry("Close Plan", "Ctrl+W", msg::ClosePlan{}, kPlan),
-             entry("Quit", "Ctrl+Q", msg::Quit{}, kAlways),
+             entry(ShortcutAction::CloseWindow, kPlan),
+             entry(ShortcutAction::Quit, kAlways),
          }},
         {QStringLiteral("Edit"),
          {
-             entry("Undo", "Ctrl+Z", msg::Undo{}, EnabledWhen::UndoAvailable),
-             entry("Redo", "Shift+Ctrl+Z", msg::Redo{}, EnabledWhen::RedoAvailable),
+             entry(ShortcutAction::Undo, EnabledWhen::UndoAvailable),
+             entry(ShortcutAction::Redo, EnabledWhen::RedoAvailable),
              kSeparator,
-             entry("Add Workout…", "Ctrl+N", msg::OpenNewWorkoutDialog{}, kPlan),
+             entry(ShortcutAction::AddWorkout, kPlan),
              entry("Edit Workout…", kNoShortcut, msg::OpenEditWorkoutDialog{}, kPlan),
              entry("Duplicate Workout…", kNoShortcut, msg::OpenDuplicateWorkoutDialog{}, kPlan),
              entry("Move Workout…", kNoShortcut, msg::OpenMoveWorkoutDialog{}, kPlan),
@@ -68,11 +80,11 @@ std::vector<Menu> build_tree() {
              kSeparator,
              entry("Calculators", kNoShortcut, msg::OpenCalculator{}, kAlways),
              kSeparator,
-             entry("Settings…", "Ctrl+,", msg::OpenSettingsDialog{}, kAlways),
+             entry(ShortcutAction::OpenSettings, kAlways),
          }},
         {QStringLiteral("Help"),
          {
-             entry("User Manual", "F1", msg::OpenManual{}, kAlways),
+             entry(ShortcutAction::OpenManual, kAlways),
              entry("About Pacewright", kNoShortcut, msg::OpenAboutDialog{}, kAlways),
          }},
     };

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include "app/commands/command_table.h"
+
 namespace gui {
 namespace {
 
@@ -36,21 +38,15 @@ std::optional<char> latin_character(const KeyPress& press) {
     return std::nullopt;
 }
 
+std::optional<ShortcutAction> command_action(const app::CommandKey& key) {
+    const app::Command* command = app::command_for_key(key);
+    return command ? std::optional(command->action) : std::nullopt;
+}
+
 std::optional<ShortcutAction> with_control(const KeyPress& press) {
     const auto character = latin_character(press);
-    if (!character) return std::nullopt;
-    const bool shift = press.modifiers.testFlag(Qt::ShiftModifier);
-    switch (*character) {
-        case 'n': return shift ? ShortcutAction::NewPlan : ShortcutAction::AddWorkout;
-        case 'o': return ShortcutAction::OpenPlan;
-        case 's': return shift ? ShortcutAction::SavePlanAs : ShortcutAction::SavePlan;
-        case 'w': return ShortcutAction::CloseWindow;
-        case 'q': return ShortcutAction::Quit;
-        case 'z': return shift ? ShortcutAction::Redo : ShortcutAction::Undo;
-        case 'y': return ShortcutAction::Redo;
-        case ',': return ShortcutAction::OpenSettings;
-        default: return std::nullopt;
-    }
+    if (!character || *character == '\0') return std::nullopt;
+    return command_action({.character = *character, .shift = press.modifiers.testFlag(Qt::ShiftModifier)});
 }
 
 std::optional<ShortcutAction> without_control(const KeyPress& press) {
@@ -68,8 +64,10 @@ std::optional<ShortcutAction> without_control(const KeyPress& press) {
             if (alt_or_logo) return std::nullopt;
             return ShortcutAction::FocusNext;
         case Qt::Key_Escape: return ShortcutAction::Escape;
-        case Qt::Key_F1: return ShortcutAction::OpenManual;
-        default: return std::nullopt;
+        default:
+            if (press.key >= Qt::Key_F1 && press.key <= Qt::Key_F35)
+                return command_action({.function_key = press.key - Qt::Key_F1 + 1});
+            return std::nullopt;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,5 +37,9 @@ struct WorkoutPlacement {
 // Period and block numbers the dialogs can reach.
 inline constexpr std::uint32_t kMinPlacementNumber = 1;
 inline constexpr std::uint32_t kMaxPlacementNumber = 100;
+
+inline std::uint32_t placement_number(std::uint32_t value) {
+    return std::clamp(value, kMinPlacementNumber, kMaxPlacementNumber);
+}
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "app/calculator_state.h"
+#include "app/calculator/calculator_state.h"
 
 #include <fmt/format.h>
 
@@ -28,8 +28,6 @@ void PaceVelocityTexts::velocity_typed(std::string text) {
     const auto converted = calc::pace_from_kmh_text(velocity);
     if (converted && converted->whole_seconds() > 0) pace = calc::format_duration(*converted);
 }
-
-void PercentageCalculator::set_percentage(std::uint32_t value) { percentage = std::min<std::uint32_t>(value, 100); }
 
 void PercentageCalculator::recompute_result() {
     const util::Duration pace = calc::parse_pace_to_duration(input.pace);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/calculator_choices.h"
+#include "app/calculator/calculator_choices.h"
 #include "calculators/lactate_inputs.h"
 #include "calculators/lactate_plot.h"
 #include "calculators/race_time_estimate.h"
@@ -34,7 +34,6 @@ struct PercentageCalculator {
     std::string result_pace = "5:00";
     std::string result_velocity = "12.00";
 
-    void set_percentage(std::uint32_t value);
     void recompute_result();
 };
 

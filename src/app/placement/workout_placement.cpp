@@ -1,4 +1,4 @@
-#include "app/workout_placement.h"
+#include "app/placement/workout_placement.h"
 
 #include "app/workout_selection.h"
 
