@@ -1,11 +1,14 @@
 // The plan structure every redraw derives afresh: blocks and their dates,
 // the plan order, the filtered grouping with its volume lines, and the three
 // kinds of block summaries. Together they must stay well under a frame.
+// Beside them, every progress figure, which must cost no more than 1.2 times
+// the whole derivation.
 #include <benchmark/benchmark.h>
 
 #include "calculators/block_summary.h"
 #include "calculators/blocks.h"
 #include "calculators/plan_filter.h"
+#include "calculators/progress.h"
 #include "support/plan_generator.h"
 
 namespace {
@@ -86,5 +89,16 @@ void BM_WholeDerivation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeDerivation)->Unit(benchmark::kMicrosecond);
+
+// Loads, compliance, the daily series and each race's form, halfway through
+// the plan, for an athlete whose threshold comes from a personal best.
+void BM_PlanProgress(benchmark::State& state) {
+    const model::Plan& plan = large_plan();
+    model::User athlete;
+    athlete.m_pb_10km = util::Duration::from_minutes(45);
+    const util::Date today = *util::add_days(plan.m_start, util::days_between(plan.m_start, plan.m_end) / 2);
+    for (auto _ : state) benchmark::DoNotOptimize(calculators::plan_progress(plan, athlete, today));
+}
+BENCHMARK(BM_PlanProgress)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

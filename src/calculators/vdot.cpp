@@ -72,6 +72,15 @@ double vdot_of_performance(double metres, double minutes) {
     return vdot_oxygen_cost(metres / minutes) / vdot_fraction_sustained(minutes);
 }
 
+std::optional<float> vdot_of_race(float metres, util::Duration time) {
+    const double minutes = static_cast<double>(time.whole_seconds()) / 60;
+    const double vdot = vdot_of_performance(metres, minutes);
+    const float rounded = static_cast<float>(vdot);
+    if (!(minutes > 0) || !std::isfinite(vdot) || !(vdot > 0) || rounded < kLowestVdot || rounded > kHighestVdot)
+        return std::nullopt;
+    return rounded;
+}
+
 std::optional<util::Duration> vdot_race_time(float metres, float vdot) {
     if (!(vdot > 0) || !(metres > 0)) return std::nullopt;
     const double target = vdot;
@@ -133,18 +142,15 @@ VdotOutcome vdot_outcome_from_race_result(VdotDistance distance, std::string_vie
     const auto time = parse_clock_duration(time_text);
     if (!time) return util::fail("Enter the time as hh:mm:ss or mm:ss.");
 
-    const double minutes = static_cast<double>(time->whole_seconds()) / 60;
-    const double vdot = vdot_of_performance(metres, minutes);
-    const float rounded = static_cast<float>(vdot);
-    if (!(minutes > 0) || !std::isfinite(vdot) || !(vdot > 0) || rounded < kLowestVdot || rounded > kHighestVdot)
-        return util::fail("This result lies outside the range the VDOT tables cover.");
+    const auto vdot = vdot_of_race(metres, *time);
+    if (!vdot) return util::fail("This result lies outside the range the VDOT tables cover.");
 
     std::optional<std::string> warning;
     if (metres < 1500.0f || metres > static_cast<float>(kMarathonMetres))
         warning =
             "VDOT is based on races between 1500 m and the marathon; results for other distances are less "
             "reliable.";
-    return result_for(rounded, std::move(warning));
+    return result_for(*vdot, std::move(warning));
 }
 
 VdotResultTexts vdot_result_texts(const VdotResult& result) {

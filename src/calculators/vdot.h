@@ -42,6 +42,10 @@ double vdot_oxygen_cost(double metres_per_minute);
 double vdot_fraction_sustained(double minutes);
 // The VDOT of covering `metres` in `minutes`.
 double vdot_of_performance(double metres, double minutes);
+// The VDOT of a race over `metres` run in `time` (whole seconds), kept as a
+// 32-bit float as the calculator shows it; nothing when it lies outside the
+// range the VDOT tables cover (10 to 100).
+std::optional<float> vdot_of_race(float metres, util::Duration time);
 
 // The race time over `metres` that a VDOT predicts, to the whole second;
 // nothing when either is not positive or the time would lie outside half a

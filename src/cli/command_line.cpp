@@ -1,13 +1,15 @@
 #include "cli/command_line.h"
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
+
+#include "app/platform.h"
 
 namespace cli {
 namespace {
@@ -26,12 +28,22 @@ constexpr ExportFormat kExportFormats[] = {
     {"ics", ExportKind::Calendar, "An iCalendar file", "FILE", "The .ics file"},
 };
 
+util::Date local_today() {
+    const std::tm now = app::Platform::without_dialogs().local_time();
+    return util::make_date(now.tm_year + 1900, static_cast<unsigned>(now.tm_mon + 1),
+                           static_cast<unsigned>(now.tm_mday));
+}
+
+Outcome run(const ValidateCommand& command) { return run_validate(command); }
+Outcome run(const ExportCommand& command) { return run_export(command); }
+Outcome run(const ProgressCommand& command) { return run_progress(command, local_today()); }
+
 }  // namespace
 
 bool starts_with_command(int argc, char** argv) {
     if (argc < 2) return false;
     const std::string_view first = argv[1];
-    return first == "validate" || first == "export";
+    return first == "validate" || first == "export" || first == "progress";
 }
 
 ParsedCommandLine parse_command_line(int argc, char** argv) {
@@ -69,6 +81,16 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
         export_commands.emplace_back(command, format.kind);
     }
 
+    ProgressCommand progress;
+    CLI::App* progressing = cli.add_subcommand(
+        "progress", "Print how the plan is going: training load, fitness, fatigue, form and compliance");
+    progressing->add_option("PLAN", progress.plan, "The plan JSON file")->required();
+    progressing->add_option("--user", progress.user, "The user JSON file whose threshold pace sets the loads")
+        ->option_text("FILE");
+    progressing->add_option("--today", progress.today, "The day to report on (defaults to today's date)")
+        ->option_text("YYYY-MM-DD");
+    progressing->add_flag("--json", progress.json, "Print every figure as JSON");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -84,6 +106,7 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
         return parsed;
     }
     if (validating->parsed()) parsed.command = validate;
+    if (progressing->parsed()) parsed.command = progress;
     for (const auto& [command, kind] : export_commands) {
         if (!command->parsed()) continue;
         exported.kind = kind;
@@ -93,14 +116,7 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
 }
 
 int run_command(const Command& command) {
-    const Outcome outcome = std::visit(
-        [](const auto& c) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, ValidateCommand>)
-                return run_validate(c);
-            else
-                return run_export(c);
-        },
-        command);
+    const Outcome outcome = std::visit([](const auto& c) { return run(c); }, command);
     std::fputs(outcome.out.c_str(), stdout);
     std::fputs(outcome.err.c_str(), stderr);
     return outcome.status;

@@ -5,12 +5,13 @@
 
 #include "app/args.h"
 #include "cli/export_command.h"
+#include "cli/progress_command.h"
 #include "cli/validate_command.h"
 
 namespace cli {
 
 // A command for scripts, run without a window.
-using Command = std::variant<ValidateCommand, ExportCommand>;
+using Command = std::variant<ValidateCommand, ExportCommand, ProgressCommand>;
 
 struct ParsedCommandLine {
     // Set when the program ends at once: help, the version, a usage error
@@ -25,7 +26,7 @@ struct ParsedCommandLine {
 bool starts_with_command(int argc, char** argv);
 
 // Reads the command line: the window's four options, or one of the commands
-// "validate" and "export fit|html|ics".
+// "validate", "export fit|html|ics" and "progress".
 ParsedCommandLine parse_command_line(int argc, char** argv);
 
 // Runs a command and prints its outcome; returns the exit status.

@@ -2,8 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "util/utf8.h"
 
@@ -164,6 +168,15 @@ void Writer::value(std::uint64_t number) {
 void Writer::value(std::int64_t number) {
     before_value();
     append_integer(m_text, number);
+}
+
+void Writer::decimal(double number, int places) {
+    if (!std::isfinite(number)) return null();
+    before_value();
+    const std::size_t start = m_text.size();
+    fmt::format_to(std::back_inserter(m_text), "{:.{}f}", number, places);
+    // A small negative number rounds to "-0.0", which reads as a sign error.
+    if (m_text.find_first_not_of("-0.", start) == std::string::npos && m_text[start] == '-') m_text.erase(start, 1);
 }
 
 void Writer::value(const util::Duration& duration) {

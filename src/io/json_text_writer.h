@@ -41,6 +41,9 @@ public:
     void value(std::uint32_t number) { value(static_cast<std::uint64_t>(number)); }
     void value(std::uint8_t number) { value(static_cast<std::uint64_t>(number)); }
     void value(std::int32_t number) { value(static_cast<std::int64_t>(number)); }
+    // A number with `places` digits after the point; null when it is not
+    // finite, which JSON cannot write.
+    void decimal(double number, int places);
     // A duration is the pair [seconds, nanoseconds]; a date the text YYYY-MM-DD.
     void value(const util::Duration& duration);
     void value(const util::Date& date) { value(std::string_view(util::format_iso_date(date))); }

@@ -240,7 +240,20 @@ TEST(CliCommandLine, readsTheCommandsAndKeepsTheWindowsOptions) {
         EXPECT_EQ(export_command.target, "out");
     }
 
+    const auto progress = parse({"progress", "p.json", "--user", "u.json", "--today", "2025-01-08", "--json"});
+    ASSERT_TRUE(progress.command);
+    const auto& progress_command = std::get<cli::ProgressCommand>(*progress.command);
+    EXPECT_EQ(progress_command.plan, "p.json");
+    EXPECT_EQ(progress_command.user, "u.json");
+    EXPECT_EQ(progress_command.today, "2025-01-08");
+    EXPECT_TRUE(progress_command.json);
+    std::vector<std::string> progress_line{"pacewright", "progress"};
+    std::vector<char*> progress_argv{progress_line[0].data(), progress_line[1].data()};
+    EXPECT_TRUE(cli::starts_with_command(2, progress_argv.data()));
+
     for (const std::vector<std::string>& wrong : {std::vector<std::string>{"validate"},
+                                                  {"progress"},
+                                                  {"progress", "p.json", "--today"},
                                                   {"export"},
                                                   {"export", "pdf", "p.json", "out"},
                                                   {"export", "html", "p.json"},

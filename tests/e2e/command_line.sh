@@ -75,6 +75,24 @@ DISPLAY= run export ics "$plan" plan.json/x.ics
 check "an export that cannot write exits 1" test "$status" -eq 1
 DISPLAY= run export pdf "$plan" x.pdf
 check "an unknown export format is a usage error" test "$status" -eq 2
+DISPLAY= run progress "$plan" --today 2026-03-01 --json
+check "progress --json exits 0" test "$status" -eq 0
+check "progress --json prints nothing on standard error" test ! -s err
+check "progress --json has a figure for every workout, day and race" python3 -c "
+import json, sys
+r = json.load(open('out'))
+p = json.load(open(sys.argv[1]))
+ok = (r['today'] == '2026-03-01' and r['threshold_source'] == 'intensity' and r['threshold_pace'] is None
+      and [w['number'] for w in r['workouts']] == list(range(1, len(p['m_workouts']) + 1))
+      and r['days'][0]['date'] == p['m_start'] and r['days'][-1]['date'] == p['m_end']
+      and [c['name'] for c in r['competitions']] == [c['m_name'] for c in p['m_competitions']]
+      and all(isinstance(d[k], float) for d in r['days'] for k in ('load', 'fitness', 'fatigue', 'form')))
+sys.exit(0 if ok else 1)" "$plan"
+DISPLAY= run progress "$plan"
+check "progress prints today's figures" grep -qE '^Today: ' out
+DISPLAY= run progress "$plan" --today 2025-02-30
+check "progress with a day that does not exist exits 2" test "$status" -eq 2
+check "progress names the day in one line" bash -c "test \$(wc -l <err) -eq 1 && grep -q 2025-02-30 err && test ! -s out"
 rm -rf out err page.html watch
 
 echo "$passes passed, $failures failed"

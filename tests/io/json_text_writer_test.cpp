@@ -1,5 +1,6 @@
 #include "io/json_text_writer.h"
 
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,16 @@ TEST(JsonWriter, LaysOutCompactAndIndentedLikeBefore) {
         writer.end_object();
         EXPECT_EQ(writer.take(), reference(json, indent)) << indent;
     }
+}
+
+TEST(JsonWriter, writesDecimalsRoundedWithoutANegativeZero) {
+    io::json::Writer writer;
+    writer.begin_array();
+    for (const double number :
+         {2.26, -9.52, -0.04, 1e20, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        writer.decimal(number, 1);
+    writer.end_array();
+    EXPECT_EQ(writer.take(), "[2.3,-9.5,0.0,100000000000000000000.0,null,null]");
 }
 
 }  // namespace
