@@ -22,7 +22,7 @@ Task App::on(const msg::CloseModal&) {
     workout_dialogs.edit = {};
     workout_dialogs.move = {};
     workout_dialogs.duplicate = {};
-    import_garmin.link = {};
+    garmin.link = {};
     settings.error_text.clear();
     clear_import_workout_state();
     athlete.error.reset();

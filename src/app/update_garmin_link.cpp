@@ -11,10 +11,10 @@
 
 namespace app {
 
-void App::clear_link_garmin_state() { import_garmin.link = {}; }
+void App::clear_link_garmin_state() { garmin.link = {}; }
 
 void App::load_garmin_activities() {
-    auto& activities = import_garmin.link.cached_activities;
+    auto& activities = garmin.link.cached_activities;
     activities.clear();
     auto& log = util::logger("pacewright");
     std::vector<std::string> errors;
@@ -38,7 +38,7 @@ void App::load_garmin_activities() {
     if (activities.empty() && !errors.empty()) {
         std::string joined;
         for (const std::string& error : errors) joined += (joined.empty() ? "" : "\n") + error;
-        import_garmin.link.error = std::move(joined);
+        garmin.link.error = std::move(joined);
     }
 }
 
@@ -50,7 +50,7 @@ Task App::on(const msg::OpenLinkGarminActivityDialog&) {
 }
 
 Task App::on(const msg::LinkGarminWorkoutSelectionChanged& changed) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     link.workout_label = changed.text;
     link.workout = parse_workout_selection_index(changed.text);
     link.activity.reset();
@@ -69,14 +69,14 @@ Task App::on(const msg::LinkGarminWorkoutSelectionChanged& changed) {
 }
 
 Task App::on(const msg::LinkGarminActivitySelectionChanged& changed) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     link.activity_label = changed.text;
     link.activity = parse_workout_selection_index(changed.text);
     return {};
 }
 
 Task App::on(const msg::LinkGarminActivity&) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     if (!link_activity()) {
         link.error = "Select a downloaded activity first.";
         return {};
@@ -98,7 +98,7 @@ Task App::on(const msg::LinkGarminActivity&) {
 }
 
 Task App::on(const msg::UnlinkGarminActivity&) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     if (link_workout()) plan.current->m_workouts[*link.workout].edit().m_garmin_fit_file.reset();
     link.activity.reset();
     link.activity_label.reset();
@@ -106,13 +106,13 @@ Task App::on(const msg::UnlinkGarminActivity&) {
 }
 
 const model::Workout* App::link_workout() const {
-    const auto& selected = import_garmin.link.workout;
+    const auto& selected = garmin.link.workout;
     if (!plan.current || !selected || *selected >= plan.current->m_workouts.size()) return nullptr;
     return &*plan.current->m_workouts[*selected];
 }
 
 const fit_activity::FitActivitySummary* App::link_activity() const {
-    const GarminLinkState& link = import_garmin.link;
+    const GarminLinkState& link = garmin.link;
     if (!link.activity || *link.activity >= link.cached_activities.size()) return nullptr;
     return &link.cached_activities[*link.activity];
 }
