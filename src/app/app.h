@@ -73,6 +73,30 @@ struct DialogState {
     std::optional<PlanAction> pending_action;
 };
 
+// Message M shows a dialog whose opening prepares nothing: the filter,
+// summary and report dialogs read the plan on every redraw, and the others
+// keep their own state between openings.
+template <class M, Modal Shown>
+struct Opens {
+    using Message = M;
+    using State = DialogState;
+
+    static void apply(DialogState& dialog, const M&) { dialog.modal = Shown; }
+};
+
+template <>
+struct FieldsOf<DialogState> {
+    using type =
+        TypeList<Opens<msg::OpenFilterDialog, Modal::Filter>, Opens<msg::OpenSummaryDialog, Modal::Summary>,
+                 Opens<msg::OpenPlanValidationDialog, Modal::PlanValidation>, Opens<msg::OpenAboutDialog, Modal::About>,
+                 Opens<msg::OpenNewWorkoutDialog, Modal::NewWorkout>>;
+};
+
+template <>
+struct FieldsOf<WindowsState> {
+    using type = TypeList<Field<&msg::SystemThemeChanged::mode, &WindowsState::theme>>;
+};
+
 struct FeedbackState {
     std::optional<std::string> toast_text;
     // Each toast gets the next number; a dismissal only clears the toast it
@@ -142,7 +166,8 @@ struct FilterState {
 template <>
 struct FieldsOf<FilterState> {
     using type =
-        TypeList<Field<&msg::FilterPeriodChanged::period, &FilterState::plan_filter, &calculators::PlanFilter::period>,
+        TypeList<Reset<msg::ResetFilter, &FilterState::plan_filter>,
+                 Field<&msg::FilterPeriodChanged::period, &FilterState::plan_filter, &calculators::PlanFilter::period>,
                  Field<&msg::FilterBlockChanged::block, &FilterState::plan_filter, &calculators::PlanFilter::block>,
                  Field<&msg::FilterActivityDoneChanged::done_state, &FilterState::plan_filter,
                        &calculators::PlanFilter::done_state>>;
@@ -260,16 +285,17 @@ struct FieldsOf<ImportWorkoutState> {
     using type = TypeList<Field<&msg::ImportWorkoutPeriodChanged::value, &ImportWorkoutState::period>,
                           Field<&msg::ImportWorkoutBlockChanged::value, &ImportWorkoutState::block>>;
 };
-struct ImportAndGarminState {
-    ImportWorkoutState import_workout;
-    // A finished download waits here while another dialog is open, and is
-    // shown as soon as none is.
-    bool download_dialog_waiting = false;
-    // What the last "Fix Activity Times" did, for its result dialog.
-    std::optional<std::string> fix_time_result;
+
+struct GarminState {
     GarminDownloadState download;
     GarminLinkState link;
 };
+
+struct ActivityTimesState {
+    // What the last "Fix Activity Times" did, for its result dialog.
+    std::optional<std::string> fix_time_result;
+};
+
 struct ManualState {
     // Where the pages are read from, relative to the working folder.
     std::string docs_folder = io::kDocsFolder;
@@ -346,7 +372,9 @@ public:
     FilterState filter;
     WorkoutDialogsState workout_dialogs;
     CompetitionsState competitions;
-    ImportAndGarminState import_garmin;
+    ImportWorkoutState import_workout;
+    GarminState garmin;
+    ActivityTimesState activity_times;
     ReportsState reports;
     CalendarState calendar;
     CalculatorState calculator;
@@ -378,19 +406,14 @@ private:
     Task on(const msg::WindowOpened&);
     Task on(const msg::WindowCloseRequested&);
     Task on(const msg::WindowClosed&);
-    Task on(const msg::SystemThemeChanged&);
     // update_plan_header.cpp
     Task on(const msg::PlanNameChanged&);
     // update_filter.cpp
     Task on(const msg::FilterWorkoutTypeToggled&);
     Task on(const msg::FilterActivityPartToggled&);
-    Task on(const msg::ResetFilter&);
     // update_reports.cpp
-    Task on(const msg::OpenFilterDialog&);
-    Task on(const msg::OpenSummaryDialog&);
     Task on(const msg::OpenBlockSummaryDialog&);
     Task on(const msg::BlockSummaryPeriodChanged&);
-    Task on(const msg::OpenPlanValidationDialog&);
     // update_exports.cpp
     Task on(const msg::ExportGarminWorkouts&);
     Task on(const msg::ExportHtml&);
@@ -414,7 +437,6 @@ private:
     const model::Activity* table_activity(std::size_t workout, std::size_t activity) const;
     model::Activity& edit_table_activity(std::size_t workout, std::size_t activity);
     // update_workout_dialogs.cpp
-    Task on(const msg::OpenNewWorkoutDialog&);
     Task on(const msg::AddNewActivity&);
     Task on(const msg::RemoveNewActivity&);
     Task on(const msg::AddWorkoutToPlan&);
@@ -439,7 +461,6 @@ private:
     Task on(const msg::OpenManual&);
     Task on(const msg::ManualDocSelected&);
     Task on(const msg::ManualLinkClicked&);
-    Task on(const msg::OpenAboutDialog&);
     // update_activity_times.cpp
     Task on(const msg::FixActivityTimes&);
     // update_user.cpp

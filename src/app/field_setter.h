@@ -88,6 +88,13 @@ private:
         target = value;
     }
 
+    // An absent value (such as a desktop that states no preference) leaves
+    // the field as it is.
+    template <class Target>
+    static void assign(Target& target, const std::optional<Target>& value) {
+        if (value) target = *value;
+    }
+
     // Whole seconds typed into a number field; anything past the duration
     // range stays at its end.
     static void assign(util::Duration& target, std::uint64_t seconds) {
@@ -96,8 +103,17 @@ private:
     }
 };
 
-// The fields a state's messages set, as a TypeList of Field; each feature
-// specialises it for its state.
+// Message M puts the field `Member` of its state back to its default.
+template <class M, auto Member>
+struct Reset {
+    using Message = M;
+    using State = typename MemberOf<decltype(Member)>::Owner;
+
+    static void apply(State& state, const M&) { state.*Member = {}; }
+};
+
+// The fields a state's messages set, as a TypeList of Field and Reset; each
+// feature specialises it for its state.
 template <class State>
 struct FieldsOf {
     using type = TypeList<>;

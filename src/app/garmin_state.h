@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/task.h"
@@ -21,15 +22,32 @@ struct GarminDownloadProgress {
     bool operator==(const GarminDownloadProgress&) const = default;
 };
 
+struct GarminDownloadIdle {
+    bool operator==(const GarminDownloadIdle&) const = default;
+};
+
+struct GarminDownloadRunning {
+    // For cancelling the sync.
+    JobId job = 0;
+    // Known once the list is in.
+    std::optional<GarminDownloadProgress> progress;
+    bool operator==(const GarminDownloadRunning&) const = default;
+};
+
 // The sync in the background and what the download dialog shows of it.
 struct GarminDownloadState {
-    bool running = false;
-    // The job of the running sync, for cancelling it.
-    std::optional<JobId> job;
+    std::variant<GarminDownloadIdle, GarminDownloadRunning> sync;
     // Kept until the next download starts.
     std::optional<std::string> status;
-    // Known once the list is in, while the sync runs.
-    std::optional<GarminDownloadProgress> progress;
+    // A finished download waits while another dialog is open, and is shown
+    // as soon as none is.
+    bool dialog_waiting = false;
+
+    bool running() const { return std::holds_alternative<GarminDownloadRunning>(sync); }
+    std::optional<GarminDownloadProgress> progress() const {
+        const auto* running = std::get_if<GarminDownloadRunning>(&sync);
+        return running ? running->progress : std::nullopt;
+    }
 };
 
 // What the link dialog works with; all of it is forgotten when the dialog

@@ -45,13 +45,15 @@ Task reduce(App& app, const M& m) {
 // The parts of the App whose messages need nothing but the part itself. A
 // message goes to the part whose reducer takes it.
 constexpr auto kParts = std::tuple{
+    [](App& app) -> DialogState& { return app.dialog; },
+    [](App& app) -> WindowsState& { return app.windows; },
     [](App& app) -> AthleteState& { return app.athlete; },
     [](App& app) -> SettingsState& { return app.settings; },
     [](App& app) -> FilterState& { return app.filter; },
     [](App& app) -> ReportsState& { return app.reports; },
     [](App& app) -> WorkoutDialogsState& { return app.workout_dialogs; },
     [](App& app) -> CompetitionsState& { return app.competitions; },
-    [](App& app) -> ImportWorkoutState& { return app.import_garmin.import_workout; },
+    [](App& app) -> ImportWorkoutState& { return app.import_workout; },
 };
 constexpr std::size_t kPartCount = std::tuple_size_v<decltype(kParts)>;
 
@@ -66,8 +68,7 @@ constexpr std::size_t part_reducing() {
 }
 
 template <class M>
-concept ReducedByPart = part_reducing<M>()
-< kPartCount;
+concept ReducedByPart = (part_reducing<M>() < kPartCount);
 
 template <ReducedByPart M>
 Task reduce(App& app, const M& m) {
@@ -127,8 +128,8 @@ void App::redo() {
 }
 
 void App::show_waiting_garmin_dialog() {
-    if (dialog.modal || !import_garmin.download_dialog_waiting) return;
-    import_garmin.download_dialog_waiting = false;
+    if (dialog.modal || !garmin.download.dialog_waiting) return;
+    garmin.download.dialog_waiting = false;
     dialog.modal = Modal::GarminDownload;
 }
 

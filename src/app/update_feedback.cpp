@@ -16,7 +16,7 @@ void App::show_notice(std::string title, std::string text) {
 
 Task App::on(const msg::CloseModal&) {
     Task task;
-    if (import_garmin.link.reading) task = effect::CancelJob{*import_garmin.link.reading};
+    if (garmin.link.reading) task = effect::CancelJob{*garmin.link.reading};
     dialog.modal.reset();
     dialog.pending_action.reset();
     // The dialogs that edit a copy of plan data forget it here; the others
@@ -24,7 +24,7 @@ Task App::on(const msg::CloseModal&) {
     workout_dialogs.edit = {};
     workout_dialogs.move = {};
     workout_dialogs.duplicate = {};
-    import_garmin.link = {};
+    garmin.link = {};
     settings.error_text.clear();
     clear_import_workout_state();
     athlete.error.reset();

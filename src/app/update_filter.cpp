@@ -12,9 +12,4 @@ Task App::on(const msg::FilterActivityPartToggled& m) {
     return {};
 }
 
-Task App::on(const msg::ResetFilter&) {
-    filter.plan_filter = calculators::PlanFilter{};
-    return {};
-}
-
 }  // namespace app

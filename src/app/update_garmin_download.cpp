@@ -24,33 +24,30 @@ std::function<Message(const JobContext&)> garmin_sync_job(garmin::Environment en
 }  // namespace
 
 Task App::on(const msg::StartGarminDownload&) {
-    GarminDownloadState& download = import_garmin.download;
-    if (download.running) return {};
-    download.running = true;
+    GarminDownloadState& download = garmin.download;
+    if (download.running()) return {};
+    const JobId job = allocate_job_id();
+    download.sync = GarminDownloadRunning{job, std::nullopt};
     download.status = kGarminDownloadStartedText;
-    download.progress.reset();
-    download.job = allocate_job_id();
     dialog.modal = Modal::GarminDownload;
-    return effect::RunJob{garmin_sync_job(m_platform.environment), *download.job};
+    return effect::RunJob{garmin_sync_job(m_platform.environment), job};
 }
 
 Task App::on(const msg::GarminDownloadProgress& progress) {
-    GarminDownloadState& download = import_garmin.download;
-    if (download.running) download.progress = GarminDownloadProgress{progress.done, progress.total};
+    if (auto* running = std::get_if<GarminDownloadRunning>(&garmin.download.sync))
+        running->progress = GarminDownloadProgress{progress.done, progress.total};
     return {};
 }
 
 Task App::on(const msg::CancelGarminDownload&) {
-    const GarminDownloadState& download = import_garmin.download;
-    if (!download.running || !download.job) return {};
-    return effect::CancelJob{*download.job};
+    const auto* running = std::get_if<GarminDownloadRunning>(&garmin.download.sync);
+    if (!running) return {};
+    return effect::CancelJob{running->job};
 }
 
 Task App::on(const msg::GarminDownloadFinished& finished) {
-    GarminDownloadState& download = import_garmin.download;
-    download.running = false;
-    download.job.reset();
-    download.progress.reset();
+    GarminDownloadState& download = garmin.download;
+    download.sync = GarminDownloadIdle{};
     auto& log = util::logger("pacewright");
     if (!finished.result) {
         const std::string& error = finished.result.message();
@@ -70,7 +67,7 @@ Task App::on(const msg::GarminDownloadFinished& finished) {
     if (!dialog.modal || *dialog.modal == Modal::GarminDownload)
         dialog.modal = Modal::GarminDownload;
     else
-        import_garmin.download_dialog_waiting = true;
+        download.dialog_waiting = true;
     return {};
 }
 

@@ -9,14 +9,14 @@
 
 namespace app {
 
-void App::clear_link_garmin_state() { import_garmin.link = {}; }
+void App::clear_link_garmin_state() { garmin.link = {}; }
 
 Task App::on(const msg::OpenLinkGarminActivityDialog&) {
     clear_link_garmin_state();
     dialog.modal = Modal::LinkGarminActivity;
     // A cache can hold years of runs; decoding them all would stall the window.
     const JobId job = allocate_job_id();
-    import_garmin.link.reading = job;
+    garmin.link.reading = job;
     return effect::RunJob{[job](const JobContext& context) -> Message {
                               return msg::CachedActivitiesRead{job, io::read_cached_activities(context.stop)};
                           },
@@ -24,7 +24,7 @@ Task App::on(const msg::OpenLinkGarminActivityDialog&) {
 }
 
 Task App::on(const msg::CachedActivitiesRead& read) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     // The dialog was closed, or opened again, while this reading ran.
     if (link.reading != read.job) return {};
     link.reading.reset();
@@ -39,7 +39,7 @@ Task App::on(const msg::CachedActivitiesRead& read) {
 }
 
 Task App::on(const msg::LinkGarminWorkoutSelectionChanged& changed) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     link.workout_label = changed.text;
     link.workout = parse_workout_selection_index(changed.text);
     link.activity.reset();
@@ -58,14 +58,14 @@ Task App::on(const msg::LinkGarminWorkoutSelectionChanged& changed) {
 }
 
 Task App::on(const msg::LinkGarminActivitySelectionChanged& changed) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     link.activity_label = changed.text;
     link.activity = parse_workout_selection_index(changed.text);
     return {};
 }
 
 Task App::on(const msg::LinkGarminActivity&) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     if (!link_activity()) {
         link.error = "Select a downloaded activity first.";
         return {};
@@ -87,7 +87,7 @@ Task App::on(const msg::LinkGarminActivity&) {
 }
 
 Task App::on(const msg::UnlinkGarminActivity&) {
-    GarminLinkState& link = import_garmin.link;
+    GarminLinkState& link = garmin.link;
     if (link_workout()) plan.current->m_workouts[*link.workout].edit().m_garmin_fit_file.reset();
     link.activity.reset();
     link.activity_label.reset();
@@ -95,13 +95,13 @@ Task App::on(const msg::UnlinkGarminActivity&) {
 }
 
 const model::Workout* App::link_workout() const {
-    const auto& selected = import_garmin.link.workout;
+    const auto& selected = garmin.link.workout;
     if (!plan.current || !selected || *selected >= plan.current->m_workouts.size()) return nullptr;
     return &*plan.current->m_workouts[*selected];
 }
 
 const fit_activity::FitActivitySummary* App::link_activity() const {
-    const GarminLinkState& link = import_garmin.link;
+    const GarminLinkState& link = garmin.link;
     if (!link.activity || *link.activity >= link.cached_activities.size()) return nullptr;
     return &link.cached_activities[*link.activity];
 }

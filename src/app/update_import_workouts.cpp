@@ -20,13 +20,13 @@ model::Workout imported_copy(const model::Workout& source, std::uint32_t period,
 
 }  // namespace
 
-void App::clear_import_workout_state() { import_garmin.import_workout = {}; }
+void App::clear_import_workout_state() { import_workout = {}; }
 
 Task App::on(const msg::OpenImportWorkoutDialog&) {
     clear_import_workout_state();
     const auto path = m_platform.choose_file_to_open(kPlanFilter);
     if (!path) return {};
-    auto& state = import_garmin.import_workout;
+    auto& state = import_workout;
     auto loaded = io::load_plan_from_json(*path);
     if (loaded) {
         state.plan = std::move(*loaded);
@@ -38,7 +38,7 @@ Task App::on(const msg::OpenImportWorkoutDialog&) {
 }
 
 Task App::on(const msg::ImportWorkoutToggled& toggled) {
-    auto& selection = import_garmin.import_workout.selection;
+    auto& selection = import_workout.selection;
     if (toggled.selected)
         selection.insert(toggled.workout);
     else
@@ -47,7 +47,7 @@ Task App::on(const msg::ImportWorkoutToggled& toggled) {
 }
 
 Task App::on(const msg::ImportSelectAll&) {
-    auto& state = import_garmin.import_workout;
+    auto& state = import_workout;
     if (!state.plan) return {};
     state.selection.clear();
     for (std::size_t i = 0; i < state.plan->m_workouts.size(); ++i) state.selection.insert(i);
@@ -55,12 +55,12 @@ Task App::on(const msg::ImportSelectAll&) {
 }
 
 Task App::on(const msg::ImportSelectNone&) {
-    import_garmin.import_workout.selection.clear();
+    import_workout.selection.clear();
     return {};
 }
 
 Task App::on(const msg::ConfirmImportWorkouts&) {
-    const auto& state = import_garmin.import_workout;
+    const auto& state = import_workout;
     if (plan.current && state.plan) {
         const auto& source = state.plan->m_workouts;
         for (std::size_t index : state.selection) {

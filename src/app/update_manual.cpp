@@ -30,9 +30,4 @@ Task App::on(const msg::ManualDocSelected& selected) {
 // Links are not followed: the manual never opens a browser or another file.
 Task App::on(const msg::ManualLinkClicked&) { return {}; }
 
-Task App::on(const msg::OpenAboutDialog&) {
-    dialog.modal = Modal::About;
-    return {};
-}
-
 }  // namespace app

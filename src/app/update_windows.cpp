@@ -33,9 +33,4 @@ Task App::on(const msg::WindowClosed& closed) {
     return {};
 }
 
-Task App::on(const msg::SystemThemeChanged& changed) {
-    if (changed.mode) windows.theme = *changed.mode;
-    return {};
-}
-
 }  // namespace app

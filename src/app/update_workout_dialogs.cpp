@@ -5,11 +5,6 @@
 #include "app/workout_selection.h"
 
 namespace app {
-Task App::on(const msg::OpenNewWorkoutDialog&) {
-    dialog.modal = Modal::NewWorkout;
-    return {};
-}
-
 Task App::on(const msg::AddNewActivity&) {
     workout_dialogs.new_workout.add_activity();
     return {};

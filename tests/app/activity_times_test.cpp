@@ -31,7 +31,7 @@ TEST_F(FixActivityTimesTest, ReportsTheCountsAndIsOneUndoStep) {
     app.set_loaded_plan(plan_needing_a_fix(), "plan.json");
     app.update(msg::FixActivityTimes{});
     EXPECT_EQ(app.dialog.modal, app::Modal::FixTimeResult);
-    EXPECT_EQ(app.import_garmin.fix_time_result,
+    EXPECT_EQ(app.activity_times.fix_time_result,
               "Fixed 1 planned and 0 completed activity duration(s) to match reps x distance x pace.");
     EXPECT_EQ(app.plan.current->m_workouts[0]->m_activities[0].m_duration, util::Duration::from_seconds(1500));
     EXPECT_TRUE(app.has_unsaved_changes());
@@ -39,7 +39,7 @@ TEST_F(FixActivityTimesTest, ReportsTheCountsAndIsOneUndoStep) {
     app.update(msg::CloseModal{});
     EXPECT_EQ(app.dialog.modal, std::nullopt);
     app.update(msg::FixActivityTimes{});
-    EXPECT_EQ(app.import_garmin.fix_time_result,
+    EXPECT_EQ(app.activity_times.fix_time_result,
               "Fixed 0 planned and 0 completed activity duration(s) to match reps x distance x pace.");
     EXPECT_EQ(app.history.undo.size(), 1u);
 
@@ -51,7 +51,7 @@ TEST_F(FixActivityTimesTest, ReportsTheCountsAndIsOneUndoStep) {
 TEST_F(FixActivityTimesTest, WithoutAPlanSaysSo) {
     app.update(msg::FixActivityTimes{});
     EXPECT_EQ(app.dialog.modal, app::Modal::FixTimeResult);
-    EXPECT_EQ(app.import_garmin.fix_time_result, "No plan is currently loaded.");
+    EXPECT_EQ(app.activity_times.fix_time_result, "No plan is currently loaded.");
     EXPECT_TRUE(app.history.undo.empty());
 }
 

@@ -172,12 +172,12 @@ TEST_F(Dispatcher, shortcutRunsTheTranslatedMessage) {
 
 TEST_F(Dispatcher, waitingGarminDialogShowsOnceNoDialogIsOpen) {
     app.dialog.modal = Modal::Settings;
-    app.import_garmin.download_dialog_waiting = true;
+    app.garmin.download.dialog_waiting = true;
     app.update(msg::PlanNameChanged{"x"});
     EXPECT_EQ(app.dialog.modal, Modal::Settings);
     app.update(msg::CloseModal{});
     EXPECT_EQ(app.dialog.modal, Modal::GarminDownload);
-    EXPECT_FALSE(app.import_garmin.download_dialog_waiting);
+    EXPECT_FALSE(app.garmin.download.dialog_waiting);
 }
 
 TEST_F(Dispatcher, manualLinkClickChangesNothing) {

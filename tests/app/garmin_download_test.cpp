@@ -44,8 +44,8 @@ garmin::GarminSyncSummary summary(std::uint64_t downloaded, std::uint64_t cached
 TEST_F(GarminDownloadTest, StartingShowsTheDialogAndRunsOneSyncAtATime) {
     const app::Task task = app.update(msg::StartGarminDownload{});
     EXPECT_EQ(app.dialog.modal, app::Modal::GarminDownload);
-    EXPECT_TRUE(app.import_garmin.download.running);
-    EXPECT_EQ(app.import_garmin.download.status, app::kGarminDownloadStartedText);
+    EXPECT_TRUE(app.garmin.download.running());
+    EXPECT_EQ(app.garmin.download.status, app::kGarminDownloadStartedText);
     const app::JobId job = started_job(task).id;
     EXPECT_NE(job, 0u);
 
@@ -54,26 +54,25 @@ TEST_F(GarminDownloadTest, StartingShowsTheDialogAndRunsOneSyncAtATime) {
     EXPECT_FALSE(app.dialog.modal);
 
     app.update(msg::GarminDownloadProgress{12, 140});
-    EXPECT_EQ(app.import_garmin.download.progress, (app::GarminDownloadProgress{12, 140}));
+    EXPECT_EQ(app.garmin.download.progress(), (app::GarminDownloadProgress{12, 140}));
     const app::Task cancelling = app.update(msg::CancelGarminDownload{});
     const auto cancel = cancelling.all<app::effect::CancelJob>();
     ASSERT_EQ(cancel.size(), 1u);
     EXPECT_EQ(cancel[0]->id, job);
 
     app.update(msg::GarminDownloadFinished{summary(2, 3)});
-    EXPECT_FALSE(app.import_garmin.download.running);
-    EXPECT_FALSE(app.import_garmin.download.progress);
-    EXPECT_EQ(app.import_garmin.download.status,
-              "5 running activities found.\n2 downloaded, 3 already cached, 0 failed.");
+    EXPECT_FALSE(app.garmin.download.running());
+    EXPECT_FALSE(app.garmin.download.progress());
+    EXPECT_EQ(app.garmin.download.status, "5 running activities found.\n2 downloaded, 3 already cached, 0 failed.");
     EXPECT_EQ(app.dialog.modal, app::Modal::GarminDownload);
     // Late progress of a finished run and cancelling nothing change nothing.
     app.update(msg::GarminDownloadProgress{1, 2});
-    EXPECT_FALSE(app.import_garmin.download.progress);
+    EXPECT_FALSE(app.garmin.download.progress());
     EXPECT_TRUE(app.update(msg::CancelGarminDownload{}).empty());
 
     started_job(app.update(msg::StartGarminDownload{}));
     app.update(msg::GarminDownloadFinished{util::fail("Listing Garmin activities failed: HTTP 500.")});
-    EXPECT_EQ(app.import_garmin.download.status, "Listing Garmin activities failed: HTTP 500.");
+    EXPECT_EQ(app.garmin.download.status, "Listing Garmin activities failed: HTTP 500.");
 }
 
 TEST_F(GarminDownloadTest, AResultWaitsWhileAnotherDialogIsOpen) {
@@ -85,8 +84,7 @@ TEST_F(GarminDownloadTest, AResultWaitsWhileAnotherDialogIsOpen) {
     EXPECT_EQ(app.dialog.modal, app::Modal::Filter);
     app.update(msg::CloseModal{});
     EXPECT_EQ(app.dialog.modal, app::Modal::GarminDownload);
-    EXPECT_EQ(app.import_garmin.download.status,
-              "1 running activities found.\n1 downloaded, 0 already cached, 0 failed.");
+    EXPECT_EQ(app.garmin.download.status, "1 running activities found.\n1 downloaded, 0 already cached, 0 failed.");
 }
 
 TEST_F(GarminDownloadTest, TheJobSyncsIntoTheCacheFolderAndReportsProgress) {
@@ -109,10 +107,9 @@ TEST_F(GarminDownloadTest, TheJobSyncsIntoTheCacheFolderAndReportsProgress) {
     std::vector<app::Message> reported;
     const app::Message result = job.job(app::JobContext{{}, [&](app::Message m) { reported.push_back(m); }});
     for (const app::Message& message : reported) app.update(message);
-    EXPECT_EQ(app.import_garmin.download.progress, (app::GarminDownloadProgress{1, 2}));
+    EXPECT_EQ(app.garmin.download.progress(), (app::GarminDownloadProgress{1, 2}));
     app.update(result);
-    EXPECT_EQ(app.import_garmin.download.status,
-              "2 running activities found.\n2 downloaded, 0 already cached, 0 failed.");
+    EXPECT_EQ(app.garmin.download.status, "2 running activities found.\n2 downloaded, 0 already cached, 0 failed.");
     EXPECT_TRUE(std::filesystem::exists(".cached_workouts/7.fit"));
     EXPECT_TRUE(std::filesystem::exists(".cached_workouts/9.fit"));
     EXPECT_FALSE(std::filesystem::exists(".cached_workouts/8.fit"));
@@ -122,7 +119,7 @@ TEST_F(GarminDownloadTest, TheJobSyncsIntoTheCacheFolderAndReportsProgress) {
     std::stop_source stop;
     stop.request_stop();
     app.update(again.job(app::JobContext{stop.get_token(), [](app::Message) {}}));
-    EXPECT_EQ(app.import_garmin.download.status, "The download was cancelled.");
+    EXPECT_EQ(app.garmin.download.status, "The download was cancelled.");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ struct GarminLinkTest : ::testing::Test {
     const model::Workout& workout(std::size_t index) const { return *app.plan.current->m_workouts.at(index); }
     std::string workout_label(std::size_t index) const { return app::workout_selection_label(index, workout(index)); }
     std::string activity_label(std::size_t index) const {
-        return fit_activity::fit_selection_label(index, app.import_garmin.link.cached_activities.at(index));
+        return fit_activity::fit_selection_label(index, app.garmin.link.cached_activities.at(index));
     }
 };
 
@@ -64,25 +64,25 @@ TEST_F(GarminLinkTest, LoadsTheCacheNewestFirstAndReportsFilesOnlyWhenNoneReads)
     open_plan();
     open_link_dialog();
     EXPECT_EQ(app.dialog.modal, app::Modal::LinkGarminActivity);
-    EXPECT_FALSE(app.import_garmin.link.reading);
-    EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
-    EXPECT_FALSE(app.import_garmin.link.error);
+    EXPECT_FALSE(app.garmin.link.reading);
+    EXPECT_TRUE(app.garmin.link.cached_activities.empty());
+    EXPECT_FALSE(app.garmin.link.error);
 
     std::filesystem::create_directories(".cached_workouts");
     support::write_text(".cached_workouts/b.fit", "not a fit file at all");
     support::write_text(".cached_workouts/a.FIT", "");
     support::write_text(".cached_workouts/notes.txt", "ignored");
     open_link_dialog();
-    ASSERT_TRUE(app.import_garmin.link.error);
-    const std::string& error = *app.import_garmin.link.error;
+    ASSERT_TRUE(app.garmin.link.error);
+    const std::string& error = *app.garmin.link.error;
     EXPECT_EQ(error.rfind("a.FIT is not a readable FIT file: ", 0), 0u) << error;
     EXPECT_NE(error.find("\nb.fit is not a readable FIT file: "), std::string::npos) << error;
 
     write_run("1.fit", kMay2023, 1);
     write_run("2.fit", kMay2023 + 86400, 2, "cycling");
     open_link_dialog();
-    EXPECT_FALSE(app.import_garmin.link.error);
-    const auto& cached = app.import_garmin.link.cached_activities;
+    EXPECT_FALSE(app.garmin.link.error);
+    const auto& cached = app.garmin.link.cached_activities;
     ASSERT_EQ(cached.size(), 2u);
     EXPECT_EQ(cached[0].file_name, "2.fit");
     EXPECT_EQ(cached[1].file_name, "1.fit");
@@ -95,26 +95,26 @@ TEST_F(GarminLinkTest, LinkingFillsTheWorkoutAndCanBeUndone) {
     open_link_dialog();
 
     app.update(msg::LinkGarminActivity{});
-    EXPECT_EQ(app.import_garmin.link.error, "Select a downloaded activity first.");
+    EXPECT_EQ(app.garmin.link.error, "Select a downloaded activity first.");
     open_link_dialog();
     app.update(msg::LinkGarminActivitySelectionChanged{activity_label(0)});
     app.update(msg::LinkGarminActivity{});
-    EXPECT_EQ(app.import_garmin.link.error, "Select a workout first.");
+    EXPECT_EQ(app.garmin.link.error, "Select a workout first.");
 
     open_link_dialog();
     app.update(msg::LinkGarminWorkoutSelectionChanged{workout_label(1)});
-    EXPECT_EQ(app.import_garmin.link.workout, 1u);
+    EXPECT_EQ(app.garmin.link.workout, 1u);
     app.update(msg::LinkGarminActivitySelectionChanged{activity_label(0)});
-    EXPECT_EQ(app.import_garmin.link.activity, 0u);
+    EXPECT_EQ(app.garmin.link.activity, 0u);
     // Choosing another workout forgets the chosen activity.
     app.update(msg::LinkGarminWorkoutSelectionChanged{workout_label(0)});
-    EXPECT_FALSE(app.import_garmin.link.activity);
+    EXPECT_FALSE(app.garmin.link.activity);
     app.update(msg::LinkGarminWorkoutSelectionChanged{workout_label(1)});
     app.update(msg::LinkGarminActivitySelectionChanged{activity_label(0)});
     app.update(msg::LinkGarminActivity{});
 
     EXPECT_FALSE(app.dialog.modal);
-    EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
+    EXPECT_TRUE(app.garmin.link.cached_activities.empty());
     const model::Workout& linked = workout(1);
     EXPECT_EQ(linked.m_garmin_fit_file, "8.fit");
     // Two laps for two activities: each from its own lap, in part order.
@@ -143,19 +143,19 @@ TEST_F(GarminLinkTest, ALinkedWorkoutPreselectsItsFileAndUnlinkKeepsTheValues) {
 
     open_link_dialog();
     app.update(msg::LinkGarminWorkoutSelectionChanged{workout_label(1)});
-    EXPECT_EQ(app.import_garmin.link.activity, 1u);
-    EXPECT_EQ(app.import_garmin.link.activity_label, activity_label(1));
+    EXPECT_EQ(app.garmin.link.activity, 1u);
+    EXPECT_EQ(app.garmin.link.activity_label, activity_label(1));
 
     app.update(msg::UnlinkGarminActivity{});
     EXPECT_EQ(app.dialog.modal, app::Modal::LinkGarminActivity);
     EXPECT_FALSE(workout(1).m_garmin_fit_file);
     EXPECT_EQ(workout(1).m_activities, filled.m_activities);
-    EXPECT_FALSE(app.import_garmin.link.activity);
-    EXPECT_FALSE(app.import_garmin.link.activity_label);
+    EXPECT_FALSE(app.garmin.link.activity);
+    EXPECT_FALSE(app.garmin.link.activity_label);
 
     app.update(msg::CloseModal{});
-    EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
-    EXPECT_FALSE(app.import_garmin.link.workout);
+    EXPECT_TRUE(app.garmin.link.cached_activities.empty());
+    EXPECT_FALSE(app.garmin.link.workout);
 }
 
 TEST_F(GarminLinkTest, theCacheIsReadInTheBackgroundAndALateResultIsDropped) {
@@ -164,8 +164,8 @@ TEST_F(GarminLinkTest, theCacheIsReadInTheBackgroundAndALateResultIsDropped) {
     const app::Task opened = app.update(msg::OpenLinkGarminActivityDialog{});
     ASSERT_EQ(opened.all<app::effect::RunJob>().size(), 1u);
     EXPECT_EQ(app.dialog.modal, app::Modal::LinkGarminActivity);
-    EXPECT_TRUE(app.import_garmin.link.reading);
-    EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
+    EXPECT_TRUE(app.garmin.link.reading);
+    EXPECT_TRUE(app.garmin.link.cached_activities.empty());
 
     // Closed before the reading ends: the job is asked to stop and what it
     // read no longer has a dialog to fill.
@@ -173,10 +173,10 @@ TEST_F(GarminLinkTest, theCacheIsReadInTheBackgroundAndALateResultIsDropped) {
     ASSERT_EQ(closed.all<app::effect::CancelJob>().size(), 1u);
     EXPECT_EQ(closed.all<app::effect::CancelJob>()[0]->id, opened.all<app::effect::RunJob>()[0]->id);
     run_jobs(app, opened);
-    EXPECT_TRUE(app.import_garmin.link.cached_activities.empty());
+    EXPECT_TRUE(app.garmin.link.cached_activities.empty());
 
     open_link_dialog();
-    ASSERT_EQ(app.import_garmin.link.cached_activities.size(), 1u);
+    ASSERT_EQ(app.garmin.link.cached_activities.size(), 1u);
 }
 
 }  // namespace

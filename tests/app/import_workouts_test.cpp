@@ -46,7 +46,7 @@ protected:
     }
 
     const std::vector<model::WorkoutBox>& workouts() const { return app.plan.current->m_workouts; }
-    const app::ImportWorkoutState& state() const { return app.import_garmin.import_workout; }
+    const app::ImportWorkoutState& state() const { return app.import_workout; }
 
     support::TempDir folder;
     std::string other_path = folder.file("other.json");

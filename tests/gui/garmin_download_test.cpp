@@ -94,12 +94,12 @@ TEST(GarminDownloadJob, CancellingEndsTheRunningSyncWithItsText) {
     HangingService service;
     gui::Runtime runtime(service.app());
     runtime.handle(msg::StartGarminDownload{});
-    ASSERT_TRUE(runtime.app().import_garmin.download.running);
+    ASSERT_TRUE(runtime.app().garmin.download.running());
     QTest::qWait(300);
     runtime.handle(msg::CancelGarminDownload{});
-    for (int i = 0; i < 100 && runtime.app().import_garmin.download.running; ++i) QTest::qWait(50);
-    EXPECT_FALSE(runtime.app().import_garmin.download.running);
-    EXPECT_EQ(runtime.app().import_garmin.download.status, "The download was cancelled.");
+    for (int i = 0; i < 100 && runtime.app().garmin.download.running(); ++i) QTest::qWait(50);
+    EXPECT_FALSE(runtime.app().garmin.download.running());
+    EXPECT_EQ(runtime.app().garmin.download.status, "The download was cancelled.");
 }
 
 TEST(GarminDownloadJob, QuittingDuringASyncDoesNotWaitForIt) {

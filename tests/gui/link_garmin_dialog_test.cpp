@@ -42,7 +42,7 @@ TEST(LinkGarminDialog, aChoiceThatAddsASectionLeavesTheFocusOnTheSameField) {
     run.file_name = "101.fit";
     run.sport = "running";
     run.distance = 5000;
-    app.import_garmin.link.cached_activities = {run};
+    app.garmin.link.cached_activities = {run};
 
     gui::DialogView view = gui::link_garmin_activity_dialog(app, [](app::Message) {});
     view.widget->show();

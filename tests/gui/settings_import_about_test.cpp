@@ -113,7 +113,7 @@ TEST_F(DialogTest, settingsShowTheDraftsAndSendWholeRuleRecords) {
 TEST_F(DialogTest, importListsWorkoutsAndEnablesImportOnceOneIsTicked) {
     model::Plan other;
     for (int i = 0; i < 3; ++i) other.m_workouts.emplace_back(model::Workout{});
-    app.import_garmin.import_workout.plan = other;
+    app.import_workout.plan = other;
     gui::DialogView view = gui::import_workout_dialog(app, dispatch);
     expect_named_controls(view.widget);
 
@@ -146,15 +146,15 @@ TEST_F(DialogTest, importListsWorkoutsAndEnablesImportOnceOneIsTicked) {
 }
 
 TEST_F(DialogTest, importShowsWhyThereIsNothingToPick) {
-    app.import_garmin.import_workout.error = "Failed to load plan from x.json: file is empty";
+    app.import_workout.error = "Failed to load plan from x.json: file is empty";
     gui::DialogView failed = gui::import_workout_dialog(app, dispatch);
     EXPECT_TRUE(shows_text(failed.widget, "Failed to load plan from x.json: file is empty"));
     EXPECT_EQ(button(failed.widget, "Import"), nullptr);
     EXPECT_EQ(failed.widget->findChild<QListWidget*>(), nullptr);
 
-    app.import_garmin.import_workout = {};
+    app.import_workout = {};
     EXPECT_TRUE(shows_text(gui::import_workout_dialog(app, dispatch).widget, "No plan file selected."));
-    app.import_garmin.import_workout.plan = model::Plan{};
+    app.import_workout.plan = model::Plan{};
     gui::DialogView empty = gui::import_workout_dialog(app, dispatch);
     EXPECT_TRUE(shows_text(empty.widget, "Selected plan has no workouts."));
     EXPECT_EQ(button(empty.widget, "Import"), nullptr);

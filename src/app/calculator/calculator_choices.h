@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "model/enum_info.h"
 
@@ -25,33 +28,38 @@ enum class LtResultColumn : std::uint8_t { Distance, Time };
 
 }  // namespace app
 
-// Never stored in a file: the spellings are the display texts.
+namespace app {
+
+// Never stored in a file: each value's one text is both its spelling and
+// what the window shows.
+template <class E, std::size_t N>
+constexpr std::array<model::EnumEntry<E>, N> shown_only(const std::pair<E, std::string_view> (&texts)[N]) {
+    std::array<model::EnumEntry<E>, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) entries[i] = {texts[i].first, texts[i].second, texts[i].second};
+    return entries;
+}
+
+}  // namespace app
+
 template <>
 struct model::EnumInfo<app::CalculatorTab> {
     using T = app::CalculatorTab;
-    static constexpr std::array<EnumEntry<T>, 5> entries{{
-        {T::PaceVelocity, "Pace ↔ Velocity", "Pace ↔ Velocity"},
-        {T::PaceVelocityPercent, "Pace/Velocity %", "Pace/Velocity %"},
-        {T::RaceTimeEstimator, "Race Time Estimator", "Race Time Estimator"},
-        {T::LactateThresholds, "Lactate Thresholds", "Lactate Thresholds"},
-        {T::VdotPaces, "VDOT Paces", "VDOT Paces"},
-    }};
+    static constexpr auto entries = app::shown_only<T>({{T::PaceVelocity, "Pace ↔ Velocity"},
+                                                        {T::PaceVelocityPercent, "Pace/Velocity %"},
+                                                        {T::RaceTimeEstimator, "Race Time Estimator"},
+                                                        {T::LactateThresholds, "Lactate Thresholds"},
+                                                        {T::VdotPaces, "VDOT Paces"}});
 };
 
 template <>
 struct model::EnumInfo<app::LactateInputSource> {
-    using S = app::LactateInputSource;
-    static constexpr std::array<EnumEntry<S>, 2> entries{{
-        {S::StepTest, "Lactate step test", "Lactate step test"},
-        {S::Results, "Race or time-trial results", "Race or time-trial results"},
-    }};
+    static constexpr auto entries =
+        app::shown_only<app::LactateInputSource>({{app::LactateInputSource::StepTest, "Lactate step test"},
+                                                  {app::LactateInputSource::Results, "Race or time-trial results"}});
 };
 
 template <>
 struct model::EnumInfo<app::VdotInputSource> {
-    using S = app::VdotInputSource;
-    static constexpr std::array<EnumEntry<S>, 2> entries{{
-        {S::RaceResult, "Race result", "Race result"},
-        {S::KnownVdot, "Known VDOT", "Known VDOT"},
-    }};
+    static constexpr auto entries = app::shown_only<app::VdotInputSource>(
+        {{app::VdotInputSource::RaceResult, "Race result"}, {app::VdotInputSource::KnownVdot, "Known VDOT"}});
 };

@@ -16,7 +16,7 @@
 namespace gui {
 namespace {
 
-const app::GarminLinkState& link_of(const app::App& app) { return app.import_garmin.link; }
+const app::GarminLinkState& link_of(const app::App& app) { return app.garmin.link; }
 
 // What decides which widgets the dialog has. Within one shape the widgets
 // stay and only their texts and choices follow the state.

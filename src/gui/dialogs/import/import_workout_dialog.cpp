@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kWorkoutListHeight = 240;
 
-const app::ImportWorkoutState& state_of(const app::App& app) { return app.import_garmin.import_workout; }
+const app::ImportWorkoutState& state_of(const app::App& app) { return app.import_workout; }
 
 // One check box per workout of the other plan. A list view rather than a
 // widget per workout keeps a plan of thousands of workouts quick to show.
