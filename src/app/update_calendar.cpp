@@ -1,13 +1,9 @@
 #include "app/app.h"
+#include "app/local_date.h"
 
 namespace app {
 
-util::Date App::today() const {
-    const std::tm now = m_platform.local_time();
-    const util::Date date =
-        util::make_date(now.tm_year + 1900, static_cast<unsigned>(now.tm_mon + 1), static_cast<unsigned>(now.tm_mday));
-    return date.ok() ? date : util::make_date(1970, 1, 1);
-}
+util::Date App::today() const { return local_date(m_platform); }
 
 std::vector<CalendarEntry> App::calendar_entries() const {
     if (!plan.current) return {};

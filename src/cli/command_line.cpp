@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/local_date.h"
 #include "app/platform.h"
 
 namespace cli {
@@ -28,15 +28,11 @@ constexpr ExportFormat kExportFormats[] = {
     {"ics", ExportKind::Calendar, "An iCalendar file", "FILE", "The .ics file"},
 };
 
-util::Date local_today() {
-    const std::tm now = app::Platform::without_dialogs().local_time();
-    return util::make_date(now.tm_year + 1900, static_cast<unsigned>(now.tm_mon + 1),
-                           static_cast<unsigned>(now.tm_mday));
-}
-
 Outcome run(const ValidateCommand& command) { return run_validate(command); }
 Outcome run(const ExportCommand& command) { return run_export(command); }
-Outcome run(const ProgressCommand& command) { return run_progress(command, local_today()); }
+Outcome run(const ProgressCommand& command) {
+    return run_progress(command, app::local_date(app::Platform::without_dialogs()));
+}
 
 }  // namespace
 
