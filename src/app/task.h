@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/message.h"
-#include "app/window.h"
+#include "app/windows/window.h"
 
 namespace app {
 

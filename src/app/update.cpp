@@ -6,7 +6,7 @@
 
 #include "app/calculator/calculator.h"
 #include "app/placement/placement.h"
-#include "app/shortcut_translation.h"
+#include "app/commands/shortcut_translation.h"
 
 namespace app {
 namespace {
@@ -38,7 +38,7 @@ concept ReducedByFeature = requires(App& app, const M& m) {
 };
 
 template <ReducedByFeature M>
-Task reduce(App& app, const M& m) {
+Task reduce_by_feature(App& app, const M& m) {
     return as_task([&] { return update(app, m); });
 }
 
@@ -71,7 +71,7 @@ template <class M>
 concept ReducedByPart = (part_reducing<M>() < kPartCount);
 
 template <ReducedByPart M>
-Task reduce(App& app, const M& m) {
+Task reduce_by_part(App& app, const M& m) {
     return as_task([&] { return update(std::get<part_reducing<M>()>(kParts)(app), m); });
 }
 
@@ -108,10 +108,10 @@ Task App::update_inner(const Message& message) {
         if constexpr (std::is_same_v<M, msg::Undo> || std::is_same_v<M, msg::Redo> ||
                       std::is_same_v<M, msg::KeyboardShortcut>)
             return {};
-        else if constexpr (ReducedByFeature<M> || ReducedByPart<M>)
-            return reduce(*this, m);
+        else if constexpr (ReducedByPart<M>)
+            return reduce_by_part(*this, m);
         else
-            return on(m);
+            return reduce_by_feature(*this, m);
     });
 }
 

@@ -12,10 +12,7 @@
 
 namespace calculators {
 
-using validation::OffenderList;
-using validation::passed;
-using validation::testable_plan;
-using validation::untested;
+using namespace validation;
 
 namespace {
 

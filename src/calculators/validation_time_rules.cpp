@@ -8,10 +8,7 @@
 
 namespace calculators {
 
-using validation::OffenderList;
-using validation::passed;
-using validation::testable_plan;
-using validation::untested;
+using namespace validation;
 
 namespace {
 

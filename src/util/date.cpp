@@ -54,6 +54,19 @@ Date make_date(int year, unsigned month, unsigned day) {
 Date min_date() { return make_date(kMinYear, 1, 1); }
 Date max_date() { return make_date(kMaxYear, 12, 31); }
 
+namespace {
+
+// The date of parsed digits, when the year is in range and the day exists.
+std::optional<Date> signed_date(bool negative, int year, int month, int day) {
+    if (negative) year = -year;
+    if (year < kMinYear || year > kMaxYear) return std::nullopt;
+    const Date date = make_date(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+}  // namespace
+
 std::optional<Date> parse_iso_date(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -69,11 +82,7 @@ std::optional<Date> parse_iso_date(std::string_view text) {
     if (!parse_fixed_digits(year_text, year) || !parse_fixed_digits(rest.substr(0, 2), month) ||
         !parse_fixed_digits(rest.substr(3, 2), day))
         return std::nullopt;
-    if (negative) year = -year;
-    if (year < kMinYear || year > kMaxYear) return std::nullopt;
-    const Date date = make_date(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    if (!date.ok()) return std::nullopt;
-    return date;
+    return signed_date(negative, year, month, day);
 }
 
 std::optional<Date> parse_year_month_day(std::string_view text) {
@@ -95,11 +104,7 @@ std::optional<Date> parse_year_month_day(std::string_view text) {
     if (!parse_fixed_digits(year_text, year) || !parse_fixed_digits(month_text, month) ||
         !parse_fixed_digits(day_text, day))
         return std::nullopt;
-    if (negative) year = -year;
-    if (year < kMinYear || year > kMaxYear) return std::nullopt;
-    const Date date = make_date(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    if (!date.ok()) return std::nullopt;
-    return date;
+    return signed_date(negative, year, month, day);
 }
 
 Date calendar_month_start(Date date) { return Date{date.year(), date.month(), std::chrono::day{1}}; }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/calendar.h"
+#include "app/calendar/calendar.h"
 #include "app_fixture.h"
 
 using app::DayShade;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/shortcut_translation.h"
+#include "app/commands/shortcut_translation.h"
 #include "app_fixture.h"
 
 using app::Modal;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/workout_selection.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "app_fixture.h"
 #include "fit_activity/selection_label.h"
 #include "support/fit_sdk.h"

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "app/placement/placement.h"
-#include "app/workout_selection.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "app_fixture.h"
 
 using app::Modal;

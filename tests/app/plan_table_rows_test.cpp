@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/plan_table_rows.h"
-#include "app/workout_row_text.h"
+#include "app/plan_table/plan_table_rows.h"
+#include "app/plan_table/workout_row_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/plan_table_rows.h"
+#include "app/plan_table/plan_table_rows.h"
 #include "app_fixture.h"
 #include "calculators/plan_validation.h"
 #include "io/settings_file.h"

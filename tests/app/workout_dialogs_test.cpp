@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/workout_selection.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "app_fixture.h"
 
 using app::Modal;

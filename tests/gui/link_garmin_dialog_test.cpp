@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/workout_selection.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "fit_activity/selection_label.h"
 #include "gui/runtime/focus_order.h"
 #include "gui/dialogs/dialogs.h"

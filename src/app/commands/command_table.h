@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/message.h"
-#include "app/shortcut_action.h"
+#include "app/commands/shortcut_action.h"
 
 namespace app {
 

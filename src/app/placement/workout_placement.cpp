@@ -1,6 +1,6 @@
 #include "app/placement/workout_placement.h"
 
-#include "app/workout_selection.h"
+#include "app/workout_dialogs/workout_selection.h"
 
 namespace app {
 

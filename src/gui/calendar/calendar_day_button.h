@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 
-#include "app/calendar.h"
+#include "app/calendar/calendar.h"
 #include "gui/kit/theme.h"
 
 namespace gui {

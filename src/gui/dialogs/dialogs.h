@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/app.h"
-#include "app/modal.h"
+#include "app/dialogs/modal.h"
 #include "gui/runtime/dispatch.h"
 
 class QWidget;

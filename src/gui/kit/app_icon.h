@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "app/window.h"
+#include "app/windows/window.h"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-#include "app/window.h"
+#include "app/windows/window.h"
 #include "gui/kit/theme.h"
 
 namespace gui {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "app/window.h"
+#include "app/windows/window.h"
 
 namespace gui {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "app/modal.h"
+#include "app/dialogs/modal.h"
 #include "gui/dialogs/dialogs.h"
 #include "gui/runtime/dispatch.h"
 

@@ -5,7 +5,7 @@
 
 #include <QFrame>
 
-#include "app/window.h"
+#include "app/windows/window.h"
 #include "gui/main_window/commands.h"
 #include "gui/runtime/dispatch.h"
 #include "gui/kit/icons.h"

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "app/window.h"
+#include "app/windows/window.h"
 
 class QDBusMessage;
 

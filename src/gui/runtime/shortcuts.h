@@ -5,7 +5,7 @@
 
 #include <Qt>
 
-#include "app/shortcut_action.h"
+#include "app/commands/shortcut_action.h"
 
 class QKeyEvent;
 

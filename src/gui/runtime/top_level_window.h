@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "app/window.h"
+#include "app/windows/window.h"
 #include "gui/runtime/dispatch.h"
 
 namespace gui {

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/workout_selection.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "fit_activity/apply_fit_activity.h"
 #include "fit_activity/selection_label.h"
 #include "garmin/sync.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/workout_selection.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "gui/dialogs/dialogs.h"
 #include "gui/kit/form_widgets.h"
 #include "gui/kit/layout.h"

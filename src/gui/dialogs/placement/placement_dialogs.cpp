@@ -7,7 +7,7 @@
 #include <QSpinBox>
 
 #include "app/placement/placement.h"
-#include "app/workout_selection.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "gui/kit/date_picker_button.h"
 #include "gui/kit/form_widgets.h"
 #include "gui/kit/layout.h"

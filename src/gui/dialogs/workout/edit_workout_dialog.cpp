@@ -2,8 +2,8 @@
 #include <QDate>
 #include <QLabel>
 
-#include "app/plan_table_rows.h"
-#include "app/workout_selection.h"
+#include "app/plan_table/plan_table_rows.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "gui/kit/date_picker_button.h"
 #include "gui/kit/form_widgets.h"
 #include "gui/kit/layout.h"

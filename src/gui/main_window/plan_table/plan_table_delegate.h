@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-#include "app/plan_table_rows.h"
+#include "app/plan_table/plan_table_rows.h"
 
 #include "gui/runtime/dispatch.h"
 

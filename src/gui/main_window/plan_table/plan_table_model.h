@@ -4,7 +4,7 @@
 
 #include <QAbstractListModel>
 
-#include "app/plan_table_rows.h"
+#include "app/plan_table/plan_table_rows.h"
 
 namespace gui::plan_table {
 

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "app/plan_table_rows.h"
+#include "app/plan_table/plan_table_rows.h"
 #include "gui/main_window/plan_table/activity_row.h"
 #include "gui/main_window/plan_table/plan_table_delegate.h"
 #include "gui/main_window/plan_table/plan_table_model.h"

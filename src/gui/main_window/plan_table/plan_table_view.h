@@ -5,7 +5,7 @@
 #include <QTreeView>
 
 #include "app/app.h"
-#include "app/plan_table_rows.h"
+#include "app/plan_table/plan_table_rows.h"
 #include "gui/runtime/dispatch.h"
 
 namespace gui::plan_table {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/plan_table_rows.h"
+#include "app/plan_table/plan_table_rows.h"
 #include "gui/runtime/dispatch.h"
 
 class QLabel;

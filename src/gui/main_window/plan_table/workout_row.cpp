@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/workout_row_text.h"
+#include "app/plan_table/workout_row_text.h"
 #include "gui/kit/date_popup.h"
 #include "gui/main_window/plan_table/quiet_wheel.h"
 #include "gui/main_window/plan_table/table_icons.h"

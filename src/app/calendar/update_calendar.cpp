@@ -1,0 +1,52 @@
+#include "app/app.h"
+#include "app/local_date.h"
+
+namespace app {
+
+util::Date App::today() const { return local_date(m_platform); }
+
+std::vector<CalendarEntry> App::calendar_entries() const {
+    if (!plan.current) return {};
+    return app::calendar_entries(*plan.current, settings.active.days_in_block);
+}
+
+util::Date App::calendar_agenda_day() const { return calendar.selected_day.value_or(calendar.shown_month); }
+
+namespace {
+
+Task on(App& app, const msg::OpenCalendarDialog&) {
+    const util::Date start = calendar_start_day(app.current_plan(), app.today());
+    app.calendar.shown_month = util::calendar_month_start(start);
+    app.calendar.selected_day = start;
+    app.dialog.modal = Modal::Calendar;
+    return {};
+}
+
+void focus_calendar_month(App& app, util::Date month) {
+    app.calendar.shown_month = month;
+    app.calendar.selected_day = first_entry_day_in_month(app.calendar_entries(), month);
+}
+
+Task on(App& app, const msg::CalendarPreviousMonth&) {
+    focus_calendar_month(app, util::previous_month_start(app.calendar.shown_month));
+    return {};
+}
+
+Task on(App& app, const msg::CalendarNextMonth&) {
+    focus_calendar_month(app, util::next_month_start(app.calendar.shown_month));
+    return {};
+}
+
+Task on(App& app, const msg::CalendarDaySelected& m) {
+    app.calendar.selected_day = m.date;
+    app.calendar.shown_month = util::calendar_month_start(m.date);
+    return {};
+}
+
+}  // namespace
+
+Task update(App& app, MessageOf<CalendarMessages> message) {
+    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#include "app/app.h"
+
+namespace app {
+
+namespace {
+
+Task on(App& app, const msg::OpenCompetitionsDialog&) {
+    app.dialog.modal = Modal::Competitions;
+    app.competitions.draft = {};
+    return {};
+}
+
+Task on(App& app, const msg::NewCompetitionDisciplineDistanceChanged& m) {
+    app.competitions.draft.new_discipline_distance_text = m.text;
+    app.competitions.draft.error.reset();
+    return {};
+}
+
+Task on(App& app, const msg::AddCompetitionDiscipline&) {
+    app.competitions.draft.add_discipline();
+    return {};
+}
+
+Task on(App& app, const msg::RemoveCompetitionDiscipline& m) {
+    auto& disciplines = app.competitions.draft.disciplines;
+    if (m.row < disciplines.size()) disciplines.erase(disciplines.begin() + static_cast<std::ptrdiff_t>(m.row));
+    return {};
+}
+
+// A date that does not read leaves the form as it is, to be corrected.
+Task on(App& app, const msg::AddCompetition&) {
+    if (!app.plan.current) return {};
+    auto competition = app.competitions.draft.competition();
+    if (!competition) return {};
+    app.plan.current->m_competitions.push_back(std::move(*competition));
+    app.competitions.draft = {};
+    return {};
+}
+
+Task on(App& app, const msg::EditCompetition& m) {
+    if (app.plan.current && m.competition < app.plan.current->m_competitions.size())
+        app.competitions.draft.start_editing(m.competition, app.plan.current->m_competitions[m.competition]);
+    return {};
+}
+
+Task on(App& app, const msg::UpdateCompetition&) {
+    const auto& draft = app.competitions.draft;
+    if (!draft.editing) return {};
+    auto competition = draft.competition();
+    if (!competition) return {};
+    if (app.plan.current && *draft.editing < app.plan.current->m_competitions.size())
+        app.plan.current->m_competitions[*draft.editing] = std::move(*competition);
+    app.competitions.draft = {};
+    return {};
+}
+
+Task on(App& app, const msg::CancelCompetitionEdit&) {
+    app.competitions.draft = {};
+    return {};
+}
+
+Task on(App& app, const msg::DeleteCompetition& m) {
+    if (!app.plan.current) return {};
+    auto& list = app.plan.current->m_competitions;
+    if (m.competition >= list.size()) return {};
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(m.competition));
+    app.competitions.draft.forget_deleted(m.competition);
+    return {};
+}
+
+}  // namespace
+
+Task update(App& app, MessageOf<CompetitionMessages> message) {
+    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/manual/manual_messages.h"
+#include "app/message_of.h"
+#include "app/task.h"
+#include "io/manual_docs.h"
+
+namespace app {
+
+class App;
+
+struct ManualState {
+    // Where the pages are read from, relative to the working folder.
+    std::string docs_folder = io::kDocsFolder;
+    std::vector<io::ManualDocEntry> entries;
+    std::optional<std::string> selected;
+    // The chosen page's Markdown text; the window lays it out.
+    std::string content;
+    std::optional<std::string> error;
+};
+
+// Reduces every message of the feature that does more than store a value.
+Task update(App& app, MessageOf<ManualMessages> message);
+
+}  // namespace app

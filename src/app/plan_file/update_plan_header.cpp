@@ -1,0 +1,33 @@
+#include "app/app.h"
+
+namespace app {
+
+namespace {
+
+// Every keystroke edits the plan; consecutive keystrokes merge into one
+// undo step.
+Task on(App& app, const msg::PlanNameChanged& changed) {
+    app.plan.name_text = changed.text;
+    if (app.plan.current) app.plan.current->m_name = changed.text;
+    return {};
+}
+
+}  // namespace
+
+void DatePickerOf<PlanStartPicker>::set_open(App& app, NoRow, bool open) { app.plan.start_picker_open = open; }
+
+void DatePickerOf<PlanStartPicker>::set_day(App& app, NoRow, util::Date day) {
+    if (app.plan.current) app.plan.current->m_start = day;
+}
+
+void DatePickerOf<PlanEndPicker>::set_open(App& app, NoRow, bool open) { app.plan.end_picker_open = open; }
+
+void DatePickerOf<PlanEndPicker>::set_day(App& app, NoRow, util::Date day) {
+    if (app.plan.current) app.plan.current->m_end = day;
+}
+
+Task update(App& app, MessageOf<PlanHeaderMessages> message) {
+    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
+}
+
+}  // namespace app

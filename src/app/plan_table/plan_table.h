@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "app/date_picker/date_picker.h"
+#include "app/plan_table/plan_table_messages.h"
+#include "app/message_of.h"
+#include "app/task.h"
+#include "util/date.h"
+
+namespace app {
+
+class App;
+
+struct PlanTableState {
+    std::set<std::uint32_t> collapsed_periods;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> collapsed_blocks;
+    // Workout index -> its date pop-up is open.
+    std::map<std::size_t, bool> open_date_pickers;
+};
+
+// Only a row of a workout the plan has opens its pop-up.
+template <>
+struct DatePickerOf<WorkoutRowPicker> {
+    static void set_open(App& app, std::size_t workout, bool open);
+    static void set_day(App& app, std::size_t workout, util::Date day);
+};
+
+// Reduces every message of the feature that does more than store a value.
+Task update(App& app, MessageOf<PlanTableMessages> message);
+
+}  // namespace app

@@ -1,0 +1,135 @@
+#include "app/plan_table/plan_table_rows.h"
+
+#include <algorithm>
+
+#include "calculators/block_summary.h"
+#include "calculators/blocks.h"
+
+namespace app {
+namespace {
+
+PlanTableRow header_row(TableRowKind kind, std::uint32_t period, std::uint32_t block, bool collapsed,
+                        std::string volumes) {
+    PlanTableRow row;
+    row.kind = kind;
+    row.period = period;
+    row.block = block;
+    row.collapsed = collapsed;
+    row.volumes = std::move(volumes);
+    return row;
+}
+
+PlanTableRow entry_row(TableRowKind kind, const calculators::WorkoutEntry& entry, const model::WorkoutBox& box) {
+    PlanTableRow row;
+    row.kind = kind;
+    row.period = entry.workout->m_period_number;
+    row.block = entry.workout->m_block_number;
+    row.workout = entry.index;
+    row.shown = box;
+    return row;
+}
+
+// One workout entry: its own row, then its activities, the last of all of
+// them carrying the gap that separates it from the next workout.
+void add_workout_rows(std::vector<PlanTableRow>& rows, const calculators::WorkoutEntry& entry,
+                      const model::WorkoutBox& box, const PlanTableInputs& in) {
+    PlanTableRow workout_row = entry_row(TableRowKind::Workout, entry, box);
+    workout_row.heart_rate_row = has_heart_rate_row(*box);
+    const auto picker = in.open_date_pickers.find(entry.index);
+    workout_row.date_picker_open = picker != in.open_date_pickers.end() && picker->second;
+    rows.push_back(std::move(workout_row));
+    const std::vector<std::size_t> activities = shown_activities(*box, in.filter);
+    std::optional<model::ActivityPart> previous_part;
+    for (const std::size_t index : activities) {
+        PlanTableRow row = entry_row(TableRowKind::Activity, entry, box);
+        row.activity = index;
+        const model::ActivityPart part = box->m_activities[index].m_part;
+        row.separator_above = previous_part && *previous_part != part;
+        previous_part = part;
+        rows.push_back(std::move(row));
+    }
+    rows.back().gap_below = true;
+}
+
+}  // namespace
+
+bool PlanTableRow::same_slot(const PlanTableRow& other) const {
+    return kind == other.kind && period == other.period && block == other.block && workout == other.workout &&
+           activity == other.activity && heart_rate_row == other.heart_rate_row &&
+           separator_above == other.separator_above && gap_below == other.gap_below;
+}
+
+bool PlanTableRow::operator==(const PlanTableRow& other) const {
+    if (!same_slot(other) || collapsed != other.collapsed || volumes != other.volumes ||
+        block_start != other.block_start || status != other.status || date_picker_open != other.date_picker_open ||
+        shown.has_value() != other.shown.has_value())
+        return false;
+    if (!shown || shown->shares_with(*other.shown)) return true;
+    if (kind == TableRowKind::Activity) return activity_value() == other.activity_value();
+    return *shown == *other.shown;
+}
+
+bool has_heart_rate_row(const model::Workout& workout) {
+    return workout.m_goal == model::WorkoutGoal::Endurance && workout.m_activities.size() == 1;
+}
+
+std::vector<std::size_t> shown_activities(const model::Workout& workout, const calculators::PlanFilter& filter) {
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < workout.m_activities.size(); ++i)
+        if (filter.selects_activity(workout.m_activities[i])) shown.push_back(i);
+    std::stable_sort(shown.begin(), shown.end(), [&](std::size_t a, std::size_t b) {
+        return workout.m_activities[a].m_part < workout.m_activities[b].m_part;
+    });
+    return shown;
+}
+
+std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& in) {
+    const calculators::PlanGrouping grouping = calculators::group_workouts_by_period_and_block(in.plan, in.filter);
+    std::vector<PlanTableRow> rows;
+    if (grouping.empty()) {
+        rows.emplace_back();
+        return rows;
+    }
+    const calculators::BlockStartDates starts = calculators::compute_block_start_dates(in.plan, in.days_in_block);
+    rows.reserve(in.plan.m_workouts.size() * 5 + grouping.size());
+    for (const auto& [period, blocks] : grouping) {
+        const bool period_collapsed = in.collapsed_periods.contains(period);
+        rows.push_back(
+            header_row(TableRowKind::Period, period, 0, period_collapsed, calculators::format_sport_volumes(blocks)));
+        if (period_collapsed) continue;
+        for (const auto& [block, entries] : blocks) {
+            const calculators::BlockKey key{period, block};
+            const bool block_collapsed = in.collapsed_blocks.contains({period, block});
+            PlanTableRow header = header_row(TableRowKind::Block, period, block, block_collapsed,
+                                             calculators::format_sport_volumes(entries));
+            const auto start = starts.find(key);
+            header.block_start = start == starts.end() ? in.plan.m_start : start->second;
+            header.status = calculators::block_status(in.plan, key);
+            rows.push_back(std::move(header));
+            if (block_collapsed) continue;
+            for (const calculators::WorkoutEntry& entry : entries)
+                add_workout_rows(rows, entry, in.plan.m_workouts[entry.index], in);
+        }
+    }
+    return rows;
+}
+
+PlanTableSource::PlanTableSource(const PlanTableInputs& in)
+    : m_workouts(in.plan.m_workouts),
+      m_start(in.plan.m_start),
+      m_end(in.plan.m_end),
+      m_block_metadata(in.plan.m_block_metadata),
+      m_filter(in.filter),
+      m_collapsed_periods(in.collapsed_periods),
+      m_collapsed_blocks(in.collapsed_blocks),
+      m_open_date_pickers(in.open_date_pickers),
+      m_days_in_block(in.days_in_block) {}
+
+bool PlanTableSource::matches(const PlanTableInputs& in) const {
+    return m_days_in_block == in.days_in_block && m_start == in.plan.m_start && m_end == in.plan.m_end &&
+           m_filter == in.filter && m_collapsed_periods == in.collapsed_periods &&
+           m_collapsed_blocks == in.collapsed_blocks && m_open_date_pickers == in.open_date_pickers &&
+           m_block_metadata == in.plan.m_block_metadata && m_workouts == in.plan.m_workouts;
+}
+
+}  // namespace app

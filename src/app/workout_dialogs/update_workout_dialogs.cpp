@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <limits>
+
+#include "app/app.h"
+#include "app/workout_dialogs/workout_selection.h"
+
+namespace app {
+namespace {
+
+Task on(App& app, const msg::AddNewActivity&) {
+    app.workout_dialogs.new_workout.add_activity();
+    return {};
+}
+
+Task on(App& app, const msg::RemoveNewActivity& m) {
+    app.workout_dialogs.new_workout.remove_activity(m.activity);
+    return {};
+}
+
+Task on(App& app, const msg::AddWorkoutToPlan&) {
+    if (!app.plan.current) return {};
+    app.plan.current->m_workouts.emplace_back(app.workout_dialogs.new_workout.workout());
+    app.workout_dialogs.new_workout.reset_after_adding_workout();
+    return {};
+}
+
+}  // namespace
+
+// The edit-workout dialog.
+
+namespace {
+
+Task on(App& app, const msg::OpenEditWorkoutDialog&) {
+    app.workout_dialogs.edit = {};
+    app.dialog.modal = Modal::EditWorkout;
+    return {};
+}
+
+Task on(App& app, const msg::EditWorkout& m) {
+    app.workout_dialogs.edit = {};
+    if (const model::Workout* workout = app.table_workout(m.workout)) {
+        app.workout_dialogs.edit.select(m.workout, workout);
+        app.workout_dialogs.edit.selection_label = workout_selection_label(m.workout, *workout);
+    }
+    app.dialog.modal = Modal::EditWorkout;
+    return {};
+}
+
+Task on(App& app, const msg::EditWorkoutSelectionChanged& m) {
+    auto& edit = app.workout_dialogs.edit;
+    edit.selection_label = m.text;
+    edit.date_picker_open = false;
+    if (const auto index = parse_workout_selection_index(m.text)) edit.select(*index, app.table_workout(*index));
+    return {};
+}
+
+}  // namespace
+
+void DatePickerOf<EditWorkoutPicker>::set_open(App& app, NoRow, bool open) {
+    app.workout_dialogs.edit.date_picker_open = open;
+}
+
+void DatePickerOf<EditWorkoutPicker>::set_day(App& app, NoRow, std::optional<util::Date> day) {
+    auto& draft = app.workout_dialogs.edit.workout;
+    if (!draft) return;
+    draft->m_planned_date = day;
+    // A slot means nothing without a day to place it on.
+    if (!day) draft->m_session_slot = model::SessionSlot::Any;
+}
+
+namespace {
+
+Task on(App& app, const msg::EditWorkoutSessionSlotChanged& m) {
+    auto& draft = app.workout_dialogs.edit.workout;
+    if (draft && draft->m_planned_date) draft->m_session_slot = m.value;
+    return {};
+}
+
+Task on(App& app, const msg::ConfirmEditWorkout&) {
+    auto& edit = app.workout_dialogs.edit;
+    if (edit.workout) {
+        model::Workout copy = *edit.workout;
+        const model::Workout* stored = edit.selection_index ? app.table_workout(*edit.selection_index) : nullptr;
+        if (auto error = edit.check_heart_rate(copy, stored)) {
+            edit.error = std::move(error);
+            return {};
+        }
+        if (stored) app.plan.current->m_workouts[*edit.selection_index] = util::Box<model::Workout>(std::move(copy));
+    }
+    edit = {};
+    app.dialog.modal.reset();
+    return {};
+}
+
+Task on(App& app, const msg::CancelEditWorkout&) {
+    app.workout_dialogs.edit = {};
+    app.dialog.modal.reset();
+    return {};
+}
+
+}  // namespace
+
+Task update(App& app, MessageOf<WorkoutDialogMessages> message) {
+    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
+}
+
+}  // namespace app
