@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calculators/plan_filter.h"
-#include "model/block_status.h"
+#include "model/plan_choices.h"
 #include "model/plan.h"
 #include "util/date.h"
 
