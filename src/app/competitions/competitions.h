@@ -17,6 +17,7 @@ struct CompetitionsState {
 template <>
 struct FieldsOf<CompetitionsState> {
     using type = TypeList<
+        Reset<msg::CancelCompetitionEdit, &CompetitionsState::draft>,
         Field<&msg::NewCompetitionNameChanged::text, &CompetitionsState::draft, &CompetitionDraft::name_text>,
         Field<&msg::NewCompetitionDateChanged::text, &CompetitionsState::draft, &CompetitionDraft::date_text>,
         Field<&msg::NewCompetitionImportanceChanged::value, &CompetitionsState::draft, &CompetitionDraft::importance>,

@@ -52,11 +52,6 @@ static Task on(App& app, const msg::UpdateCompetition&) {
     return {};
 }
 
-static Task on(App& app, const msg::CancelCompetitionEdit&) {
-    app.competitions.draft = {};
-    return {};
-}
-
 static Task on(App& app, const msg::DeleteCompetition& m) {
     if (!app.plan.current) return {};
     auto& list = app.plan.current->m_competitions;

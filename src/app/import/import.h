@@ -28,7 +28,8 @@ struct ImportWorkoutState {
 
 template <>
 struct FieldsOf<ImportWorkoutState> {
-    using type = TypeList<Field<&msg::ImportWorkoutPeriodChanged::value, &ImportWorkoutState::period>,
+    using type = TypeList<Reset<msg::ImportSelectNone, &ImportWorkoutState::selection>,
+                          Field<&msg::ImportWorkoutPeriodChanged::value, &ImportWorkoutState::period>,
                           Field<&msg::ImportWorkoutBlockChanged::value, &ImportWorkoutState::block>>;
 };
 

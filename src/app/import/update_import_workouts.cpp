@@ -52,11 +52,6 @@ static Task on(App& app, const msg::ImportSelectAll&) {
     return {};
 }
 
-static Task on(App& app, const msg::ImportSelectNone&) {
-    app.import_workout.selection.clear();
-    return {};
-}
-
 static Task on(App& app, const msg::ConfirmImportWorkouts&) {
     const auto& state = app.import_workout;
     if (app.plan.current && state.plan) {
