@@ -15,6 +15,7 @@
 #include "app/competition_draft.h"
 #include "app/date_picker/date_picker.h"
 #include "app/field_setter.h"
+#include "app/file_locations.h"
 #include "app/garmin_state.h"
 #include "app/history.h"
 #include "app/message.h"
@@ -108,8 +109,6 @@ struct FeedbackState {
 
 struct SettingsState {
     model::Settings active;
-    std::string path = kDefaultSettingsPath;
-    std::string model_path = kDefaultModelPath;
     std::string days_in_block_text = "7";
     model::ValidationSettings draft_validation;
     std::string error_text;
@@ -297,8 +296,6 @@ struct ActivityTimesState {
 };
 
 struct ManualState {
-    // Where the pages are read from, relative to the working folder.
-    std::string docs_folder = io::kDocsFolder;
     std::vector<io::ManualDocEntry> entries;
     std::optional<std::string> selected;
     // The chosen page's Markdown text; the window lays it out.
@@ -321,8 +318,9 @@ class App {
 public:
     struct Booted;
     // Fills every field with its default, reads the settings file and the
-    // plan named on the command line, and asks for the main window.
-    static Booted boot(const Args& args, Platform platform);
+    // plan named on the command line, and asks for the main window. The
+    // files named on the command line take the place of those in `files`.
+    static Booted boot(const Args& args, Platform platform, FileLocations files);
 
     explicit App(Platform platform) : m_platform(std::move(platform)) {}
 
@@ -361,6 +359,8 @@ public:
     // True when the plan was written.
     bool save_plan(bool always_ask);
 
+    // Where the settings, profiles, downloads and manual pages are.
+    FileLocations files;
     WindowsState windows;
     PlanState plan;
     History history;

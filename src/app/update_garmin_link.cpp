@@ -17,8 +17,8 @@ Task App::on(const msg::OpenLinkGarminActivityDialog&) {
     // A cache can hold years of runs; decoding them all would stall the window.
     const JobId job = allocate_job_id();
     garmin.link.reading = job;
-    return effect::RunJob{[job](const JobContext& context) -> Message {
-                              return msg::CachedActivitiesRead{job, io::read_cached_activities(context.stop)};
+    return effect::RunJob{[job, folder = files.cached_workouts_folder](const JobContext& context) -> Message {
+                              return msg::CachedActivitiesRead{job, io::read_cached_activities(context.stop, folder)};
                           },
                           job};
 }

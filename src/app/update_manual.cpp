@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "util/logging.h"
 
 namespace app {
 
@@ -6,7 +7,7 @@ Task App::on(const msg::OpenManual&) {
     // The pages are listed afresh each time the window opens, so pages added
     // meanwhile show up; an open window is only brought forward.
     if (!windows.manual) {
-        manual.entries = io::load_manual_entries(manual.docs_folder);
+        manual.entries = io::load_manual_entries(files.docs_folder);
         manual.selected.reset();
         manual.content.clear();
         manual.error.reset();
@@ -15,8 +16,10 @@ Task App::on(const msg::OpenManual&) {
 }
 
 Task App::on(const msg::ManualDocSelected& selected) {
-    auto text = io::load_markdown_file(manual.docs_folder, selected.file_name);
+    auto text = io::load_markdown_file(files.docs_folder, selected.file_name);
     if (text) {
+        util::logger("pacewright::app")
+            .debug("Showing the manual page {} ({} bytes)", selected.file_name, text->size());
         manual.content = std::move(*text);
         manual.error.reset();
     } else {

@@ -47,8 +47,11 @@ Task App::on(const msg::SaveSettings&) {
         return {};
     }
     const model::Settings saved{*days, settings.draft_validation};
-    if (auto status = io::save_settings_to_json(settings.path, saved); !status) {
-        settings.error_text = "Failed to save settings to " + settings.path + ": " + status.message();
+    // Saved where the user's own settings belong, also when they were read
+    // from the installed defaults.
+    const std::string& path = files.settings.path;
+    if (auto status = io::save_settings_to_json(path, saved); !status) {
+        settings.error_text = "Failed to save settings to " + path + ": " + status.message();
         return {};
     }
     settings.active = saved;

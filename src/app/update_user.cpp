@@ -32,8 +32,9 @@ Task App::on(const msg::SaveUser&) {
         return {};
     }
     const std::string& name = athlete.drafts.name;
-    if (const auto saved = io::save_user_to_json(name, *user); !saved) {
-        athlete.error = "Failed to save user to users/" + name + ".user.json: " + saved.message();
+    if (const auto saved = io::save_user_to_json(files.users_folder, name, *user); !saved) {
+        athlete.error =
+            "Failed to save user to " + io::user_file_path(files.users_folder, name) + ": " + saved.message();
         return {};
     }
     athlete.user = std::move(*user);

@@ -18,6 +18,9 @@ for file in bin/pacewright "share/applications/$id.desktop" "share/metainfo/$id.
     share/pacewright/config/settings.json share/pacewright/config/model.json; do
     [ -s "$prefix/$file" ] || fail "the install lacks $file"
 done
+# The manual holds the users' pages only.
+[ ! -e "$prefix/share/pacewright/docs/ARCHITECTURE.md" ] || fail "the developers' page is installed with the manual"
+[ ! -e "$prefix/share/pacewright/docs/images" ] || fail "the README's pictures are installed with the manual"
 for size in 48 128 256; do
     png="$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
     [ "$(identify -format '%wx%h' "$png")" = "${size}x$size" ] || fail "$png is not ${size} px square"
