@@ -6,7 +6,7 @@ TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test bench fuzz install package clean
+.PHONY: all deps build run test bench fuzz install package screenshots clean
 
 all: build
 
@@ -50,6 +50,10 @@ install: build
 # A Debian package of the release build, in build/release.
 package: build
 	cd $(RELEASE_DIR) && cpack
+
+# The README's picture of the main window, taken under a virtual X server.
+screenshots: build
+	scripts/screenshots $(RELEASE_DIR)/pacewright
 
 clean:
 	rm -rf build

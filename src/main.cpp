@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/args.h"
+#include "app/file_locations.h"
 #include "cli/command_line.h"
 #include "gui/kit/app_style.h"
 #include "gui/runtime/desktop_theme.h"
@@ -32,7 +33,7 @@ bool has_display() {
     return false;
 }
 
-int run_gui(int argc, char** argv, const app::Args& args) {
+int run_gui(int argc, char** argv, const app::Args& args, const app::FileLocations& files) {
     // Without a display Qt would abort; say why and fail instead.
     if (!has_display()) {
         std::fprintf(stderr, "Failed to start the GUI: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
@@ -47,7 +48,7 @@ int run_gui(int argc, char** argv, const app::Args& args) {
     font.setPixelSize(16);
     QApplication::setFont(font);
 
-    auto booted = app::App::boot(args, gui::qt_platform());
+    auto booted = app::App::boot(args, gui::qt_platform(), files);
     gui::Runtime runtime(std::move(booted.app));
     runtime.start(std::move(booted.task));
     return application.exec();
@@ -66,13 +67,14 @@ int main(int argc, char** argv) {
     if (cli::starts_with_command(argc, argv) && !std::getenv("PACEWRIGHT_LOG")) spdlog::set_level(spdlog::level::err);
     auto& log = util::logger("pacewright");
     log.debug("Parsing command line parameters.");
-    const cli::ParsedCommandLine parsed = cli::parse_command_line(argc, argv);
+    const app::FileLocations files = app::locate_files(app::this_process());
+    const cli::ParsedCommandLine parsed = cli::parse_command_line(argc, argv, files);
     if (parsed.exit_status) return *parsed.exit_status;
-    if (parsed.command) return cli::run_command(*parsed.command);
+    if (parsed.command) return cli::run_command(*parsed.command, files);
     const app::Args& args = parsed.window;
     log.debug("Parsed command line parameters: Args {{ plan: {}, user: {}, settings: {}, model: {} }}",
               describe(args.plan), describe(args.user), describe(args.settings), describe(args.model));
 
     log.debug("Launching the app.");
-    return run_gui(argc, argv, args);
+    return run_gui(argc, argv, args, files);
 }

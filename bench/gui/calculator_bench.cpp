@@ -43,7 +43,7 @@ void lactate_keystroke_to_redrawn_window(benchmark::State& state) {
     bench_gui::start_offscreen_qt();
     app::Args args;
     args.settings = "/nonexistent/settings.json";
-    auto booted = app::App::boot(args, app::Platform::without_dialogs());
+    auto booted = app::App::boot(args, app::Platform::without_dialogs(), app::FileLocations{});
     gui::Runtime runtime(std::move(booted.app));
     runtime.start(std::move(booted.task));
     runtime.handle(msg::OpenCalculator{});

@@ -22,8 +22,9 @@ std::unique_ptr<gui::Runtime> started_with_docs() {
     }
     app::Args args;
     args.settings = "/nonexistent/settings.json";
-    auto booted = app::App::boot(args, app::Platform::without_dialogs());
-    booted.app.manual.docs_folder = PACEWRIGHT_DOCS_DIR;
+    app::FileLocations files;
+    files.docs_folder = PACEWRIGHT_DOCS_DIR;
+    auto booted = app::App::boot(args, app::Platform::without_dialogs(), files);
     auto runtime = std::make_unique<gui::Runtime>(std::move(booted.app));
     runtime->start(std::move(booted.task));
     QApplication::processEvents();

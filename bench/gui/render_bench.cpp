@@ -31,7 +31,7 @@ std::unique_ptr<gui::Runtime> started(std::size_t workouts) {
     app::Platform platform = app::Platform::without_dialogs();
     // Every Open Plan picks a broken file, so it ends in a notice.
     platform.choose_file_to_open = [](const app::FileFilter&) { return std::optional(dir.file("broken.json")); };
-    auto booted = app::App::boot(args, std::move(platform));
+    auto booted = app::App::boot(args, std::move(platform), app::FileLocations{});
     auto runtime = std::make_unique<gui::Runtime>(std::move(booted.app));
     runtime->start(std::move(booted.task));
     QApplication::processEvents();

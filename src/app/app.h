@@ -14,6 +14,7 @@
 #include "app/competitions/competitions.h"
 #include "app/dialogs/dialogs.h"
 #include "app/exports/exports.h"
+#include "app/file_locations.h"
 #include "app/filter/filter.h"
 #include "app/garmin/garmin.h"
 #include "app/history.h"
@@ -39,8 +40,9 @@ class App {
 public:
     struct Booted;
     // Fills every field with its default, reads the settings file and the
-    // plan named on the command line, and asks for the main window.
-    static Booted boot(const Args& args, Platform platform);
+    // plan named on the command line, and asks for the main window. The
+    // files named on the command line take the place of those in `files`.
+    static Booted boot(const Args& args, Platform platform, FileLocations files);
 
     explicit App(Platform platform) : m_platform(std::move(platform)) {}
 
@@ -83,6 +85,8 @@ public:
     // True when the plan was written.
     bool save_plan(bool always_ask);
 
+    // Where the settings, profiles, downloads and manual pages are.
+    FileLocations files;
     WindowsState windows;
     PlanState plan;
     History history;

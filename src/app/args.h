@@ -13,7 +13,4 @@ struct Args {
     std::optional<std::string> model;
 };
 
-inline const char* const kDefaultSettingsPath = "config/settings.json";
-inline const char* const kDefaultModelPath = "config/model.json";
-
 }  // namespace app

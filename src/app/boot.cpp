@@ -7,9 +7,9 @@
 namespace app {
 namespace {
 
-void load_settings_file(SettingsState& settings) {
+void load_settings_file(SettingsState& settings, const std::string& path) {
     auto& log = util::logger("pacewright::app");
-    auto loaded = io::load_settings(settings.path);
+    auto loaded = io::load_settings(path);
     if (loaded.result) {
         settings.active = *loaded.result;
         settings.days_in_block_text = std::to_string(settings.active.days_in_block);
@@ -24,15 +24,18 @@ void load_settings_file(SettingsState& settings) {
 
 }  // namespace
 
-App::Booted App::boot(const Args& args, Platform platform) {
+App::Booted App::boot(const Args& args, Platform platform, FileLocations files) {
     App app(std::move(platform));
+    app.files = with_command_line(std::move(files), args);
+    util::logger("pacewright::app")
+        .debug("Settings saved to {}, profiles to {}, downloads to {}; the manual read from {}",
+               app.files.settings.path, app.files.users_folder, app.files.cached_workouts_folder,
+               app.files.docs_folder);
     const WindowId main = app.allocate_window_id();
     app.windows.main = main;
     Task task = effect::OpenWindow{main, WindowKind::Main};
 
-    app.settings.path = args.settings.value_or(kDefaultSettingsPath);
-    app.settings.model_path = args.model.value_or(kDefaultModelPath);
-    load_settings_file(app.settings);
+    load_settings_file(app.settings, app.files.settings.to_read());
 
     if (args.plan) {
         auto loaded = io::load_plan_from_json(*args.plan);

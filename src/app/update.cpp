@@ -22,12 +22,11 @@ Task as_task(Run run) {
     }
 }
 
-// The calculator reads the pace model file named in the settings and the
-// athlete's profile.
+// The calculator reads the pace model file and the athlete's profile.
 template <class M>
 requires contains<CalculatorMessages, M>
 void update(App& app, const M& m) {
-    update(app.calculator, CalculatorMessage(m), CalculatorOutside{app.settings.model_path, app.athlete.user});
+    update(app.calculator, CalculatorMessage(m), CalculatorOutside{app.files.model, app.athlete.user});
 }
 
 // A feature whose messages touch more than its own state (the plan, the open

@@ -28,9 +28,11 @@ constexpr ExportFormat kExportFormats[] = {
     {"ics", ExportKind::Calendar, "An iCalendar file", "FILE", "The .ics file"},
 };
 
-Outcome run(const ValidateCommand& command) { return run_validate(command); }
-Outcome run(const ExportCommand& command) { return run_export(command); }
-Outcome run(const ProgressCommand& command) {
+Outcome run(const ValidateCommand& command, const app::FileLocations& files) {
+    return run_validate(command, files.settings);
+}
+Outcome run(const ExportCommand& command, const app::FileLocations&) { return run_export(command); }
+Outcome run(const ProgressCommand& command, const app::FileLocations&) {
     return run_progress(command, app::local_date(app::Platform::without_dialogs()));
 }
 
@@ -42,16 +44,17 @@ bool starts_with_command(int argc, char** argv) {
     return first == "validate" || first == "export" || first == "progress";
 }
 
-ParsedCommandLine parse_command_line(int argc, char** argv) {
+ParsedCommandLine parse_command_line(int argc, char** argv, const app::FileLocations& files) {
     ParsedCommandLine parsed;
     app::Args& args = parsed.window;
     CLI::App cli{"A simple workout planning and tracking application", "pacewright"};
     cli.set_version_flag("-V,--version", "pacewright " PACEWRIGHT_VERSION);
     cli.add_option("-p,--plan", args.plan, "Path to a plan JSON file to load at startup")->option_text("PLAN");
     cli.add_option("-u,--user", args.user, "Path to a user JSON file to load at startup")->option_text("USER");
-    cli.add_option("-s,--settings", args.settings, "Path to the settings JSON file (defaults to config/settings.json)")
+    const auto defaults_to = [](const std::string& path) { return " (defaults to " + path + ")"; };
+    cli.add_option("-s,--settings", args.settings, "Path to the settings JSON file" + defaults_to(files.settings.path))
         ->option_text("SETTINGS");
-    cli.add_option("-m,--model", args.model, "Path to the run-pace model JSON file (defaults to config/model.json)")
+    cli.add_option("-m,--model", args.model, "Path to the run-pace model JSON file" + defaults_to(files.model.path))
         ->option_text("MODEL");
     cli.require_subcommand(0, 1);
 
@@ -61,8 +64,7 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
     validating->add_option("PLAN", validate.plan, "The plan JSON file")->required();
     validating
         ->add_option("--settings", validate.settings,
-                     "The settings JSON file whose rules apply (defaults to "
-                     "config/settings.json)")
+                     "The settings JSON file whose rules apply" + defaults_to(files.settings.path))
         ->option_text("FILE");
     validating->add_flag("--json", validate.json, "Print the report as JSON");
 
@@ -111,8 +113,8 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
     return parsed;
 }
 
-int run_command(const Command& command) {
-    const Outcome outcome = std::visit([](const auto& c) { return run(c); }, command);
+int run_command(const Command& command, const app::FileLocations& files) {
+    const Outcome outcome = std::visit([&files](const auto& c) { return run(c, files); }, command);
     std::fputs(outcome.out.c_str(), stdout);
     std::fputs(outcome.err.c_str(), stderr);
     return outcome.status;

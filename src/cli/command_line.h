@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/args.h"
+#include "app/file_locations.h"
 #include "cli/export_command.h"
 #include "cli/progress_command.h"
 #include "cli/validate_command.h"
@@ -26,10 +27,11 @@ struct ParsedCommandLine {
 bool starts_with_command(int argc, char** argv);
 
 // Reads the command line: the window's four options, or one of the commands
-// "validate", "export fit|html|ics" and "progress".
-ParsedCommandLine parse_command_line(int argc, char** argv);
+// "validate", "export fit|html|ics" and "progress". The help names the
+// default files of `files`.
+ParsedCommandLine parse_command_line(int argc, char** argv, const app::FileLocations& files);
 
 // Runs a command and prints its outcome; returns the exit status.
-int run_command(const Command& command);
+int run_command(const Command& command, const app::FileLocations& files);
 
 }  // namespace cli

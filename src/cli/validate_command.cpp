@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/args.h"
 #include "calculators/plan_validation.h"
 #include "cli/plan_input.h"
 #include "io/json_text_writer.h"
@@ -15,8 +14,8 @@ namespace {
 // The settings the program itself would start with: a missing default file
 // means the built-in rules, as in the window; a file named on the command
 // line must be there.
-util::Result<model::Settings> settings_for(const ValidateCommand& command) {
-    const std::string path = command.settings.value_or(app::kDefaultSettingsPath);
+util::Result<model::Settings> settings_for(const ValidateCommand& command, const app::UserFile& settings_file) {
+    const std::string path = command.settings.value_or(settings_file.to_read());
     auto loaded = io::load_settings(path);
     if (loaded.result) return std::move(*loaded.result);
     if (!command.settings && loaded.failure == io::LoadFailure::NotFound) return model::Settings{};
@@ -55,10 +54,10 @@ std::string as_json(const std::vector<calculators::PlanValidationCheck>& checks,
 
 }  // namespace
 
-Outcome run_validate(const ValidateCommand& command) {
+Outcome run_validate(const ValidateCommand& command, const app::UserFile& settings_file) {
     const auto plan = read_plan(command.plan);
     if (!plan) return failure(kUsageOrInput, plan.message());
-    const auto settings = settings_for(command);
+    const auto settings = settings_for(command, settings_file);
     if (!settings) return failure(kUsageOrInput, settings.message());
     const auto checks = calculators::build_plan_validation_checks(&*plan, *settings);
     const bool passed = std::all_of(checks.begin(), checks.end(), [](const auto& check) { return check.passed; });

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/file_locations.h"
 #include "cli/outcome.h"
 
 namespace cli {
@@ -18,6 +19,8 @@ struct ValidateCommand {
 // "PASS {title}" or "FAIL {title}: {detail}", or with `json` the object
 // {"passed": …, "checks": [{"title": …, "passed": …, "detail": …}, …]}.
 // Succeeds when every reported check passes, fails when one does not.
-Outcome run_validate(const ValidateCommand& command);
+// Without --settings the rules are those of `settings_file`, the built-in
+// ones when it is missing.
+Outcome run_validate(const ValidateCommand& command, const app::UserFile& settings_file);
 
 }  // namespace cli

@@ -13,11 +13,14 @@
 namespace garmin {
 namespace {
 
-util::Error missing_key() {
+// Names the key file the program reads, wherever that is.
+util::Error missing_key(const std::string& dotenv_path) {
+    const std::filesystem::path path(dotenv_path);
+    const std::string folder = path.parent_path().string();
     return util::fail(fmt::format(
         "No Garmin personal API key found. Set the {0} environment variable, or put a line '{0}=<your key>' into a "
-        "'{1}' file in the working folder. Create a key under Garmin Connect > Settings > Personal API Key.",
-        kApiKeyVariable, kDotEnvFile));
+        "'{1}' file in {2}. Create a key under Garmin Connect > Settings > Personal API Key.",
+        kApiKeyVariable, path.filename().string(), folder.empty() ? "the working folder" : "the folder " + folder));
 }
 
 std::string_view without_quotes(std::string_view value) {
@@ -35,7 +38,7 @@ Environment process_environment() {
     };
 }
 
-std::optional<util::Result<std::string>> api_key_from_dotenv(std::string_view text) {
+std::optional<std::string> api_key_from_dotenv(std::string_view text) {
     while (!text.empty()) {
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -46,9 +49,7 @@ std::optional<util::Result<std::string>> api_key_from_dotenv(std::string_view te
         if (line.starts_with("export ")) line.remove_prefix(7);
         const auto equals = line.find('=');
         if (equals == std::string_view::npos || util::trim(line.substr(0, equals)) != kApiKeyVariable) continue;
-        const std::string_view key = without_quotes(util::trim(line.substr(equals + 1)));
-        if (key.empty()) return util::Result<std::string>(missing_key());
-        return util::Result<std::string>(std::string(key));
+        return std::string(without_quotes(util::trim(line.substr(equals + 1))));
     }
     return std::nullopt;
 }
@@ -59,16 +60,14 @@ util::Result<std::string> resolve_api_key(const Environment& environment, const 
         if (!key.empty()) return std::string(key);
     }
     std::error_code absent;
-    if (!std::filesystem::exists(dotenv_path, absent)) return missing_key();
+    if (!std::filesystem::exists(dotenv_path, absent)) return missing_key(dotenv_path);
     // A file that is there but cannot be read is not a missing key: say why.
     const auto text = io::read_file(dotenv_path, io::FileKind::GarminEnvironment);
     if (!text) return util::fail("The key file " + dotenv_path + " could not be read: " + text.message());
-    if (!util::is_valid_utf8(*text)) return missing_key();
-    if (auto key = api_key_from_dotenv(*text)) return std::move(*key);
-    return missing_key();
+    if (!util::is_valid_utf8(*text)) return missing_key(dotenv_path);
+    if (auto key = api_key_from_dotenv(*text); key && !key->empty()) return std::move(*key);
+    return missing_key(dotenv_path);
 }
-
-util::Result<std::string> resolve_api_key() { return resolve_api_key(process_environment(), std::string(kDotEnvFile)); }
 
 util::Result<Connection> connection_from(const Environment& environment) {
     Connection connection{std::string(kDefaultApiBase), std::nullopt};

@@ -16,7 +16,6 @@ using Environment = std::function<std::optional<std::string>(const std::string& 
 Environment process_environment();
 
 inline constexpr std::string_view kApiKeyVariable = "GARMIN_PERSONAL_API_KEY";
-inline constexpr std::string_view kDotEnvFile = ".env";
 inline constexpr std::string_view kApiBaseVariable = "PACEWRIGHT_GARMIN_API_BASE";
 inline constexpr std::string_view kCaFileVariable = "PACEWRIGHT_GARMIN_CA_FILE";
 inline constexpr std::string_view kDefaultApiBase = "https://connectapi.garmin.com";
@@ -25,11 +24,10 @@ inline constexpr std::string_view kDefaultApiBase = "https://connectapi.garmin.c
 // blanks, else the first line that sets it in the .env file at
 // `dotenv_path`. The key itself never appears in an error text.
 util::Result<std::string> resolve_api_key(const Environment& environment, const std::string& dotenv_path);
-util::Result<std::string> resolve_api_key();
 
-// The key a .env text sets: nothing when no line names it, an error when
-// the first line that does leaves it empty.
-std::optional<util::Result<std::string>> api_key_from_dotenv(std::string_view text);
+// The key a .env text sets: the value of the first line that names it,
+// which may be empty, or nothing when no line does.
+std::optional<std::string> api_key_from_dotenv(std::string_view text);
 
 // Where the personal API lives and what else to trust when reaching it.
 struct Connection {

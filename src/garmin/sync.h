@@ -25,7 +25,8 @@ inline constexpr std::uint64_t kMaxDownloadsPerSync = 1000;
 struct SyncContext {
     // Reads the API key, the API base and the extra certificates.
     Environment environment = process_environment();
-    std::string dotenv_path = std::string(kDotEnvFile);
+    // The .env file that may hold the key.
+    std::string dotenv_path;
     // A stop request ends the run within moments, waits and transfers alike.
     std::stop_token stop;
     // The waits between retries and between downloads; empty: real waits

@@ -22,7 +22,6 @@ struct CachedActivities {
 // bounded reader, so a pipe, a device or a huge file becomes an error line
 // instead of a hang. Reading stops between files once `stop` is requested;
 // what was read so far is returned.
-CachedActivities read_cached_activities(std::stop_token stop,
-                                        const std::string& folder = std::string(kCachedWorkoutsFolder));
+CachedActivities read_cached_activities(std::stop_token stop, const std::string& folder);
 
 }  // namespace io

@@ -7,11 +7,9 @@
 
 #include "util/result.h"
 
-// The user manual: Markdown pages in a folder beside the program's working
-// directory, listed by name and titled from their first heading.
+// The user manual: Markdown pages in one folder, listed by name and titled
+// from their first heading.
 namespace io {
-
-inline constexpr const char* kDocsFolder = "docs";
 
 struct ManualDocEntry {
     std::string file_name;  // inside the docs folder, with its extension

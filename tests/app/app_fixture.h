@@ -69,7 +69,7 @@ inline void run_jobs(app::App& app, const app::Task& task) {
 inline app::App started_app(app::Platform platform) {
     app::App app =
         app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}},
-                       std::move(platform))
+                       std::move(platform), app::FileLocations{})
             .app;
     app.update(msg::WindowOpened{app::WindowKind::Main, *app.windows.main});
     return app;

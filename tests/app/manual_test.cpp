@@ -13,7 +13,7 @@ protected:
         support::write_text(docs.file("b.md"), "# Beta\nText **bold**\n");
         support::write_text(docs.file("A.MD"), "no heading");
         support::write_text(docs.file("notes.txt"), "# Not listed");
-        app.manual.docs_folder = docs.path().string();
+        app.files.docs_folder = docs.path().string();
     }
 
     support::TempDir docs;
@@ -71,7 +71,7 @@ TEST_F(Manual, anOpenWindowKeepsItsPageAndAReopenedOneStartsAfresh) {
 }
 
 TEST_F(Manual, withoutADocsFolderTheListIsEmpty) {
-    app.manual.docs_folder = docs.file("missing");
+    app.files.docs_folder = docs.file("missing");
     app.update(msg::OpenManual{});
     EXPECT_TRUE(app.manual.entries.empty());
 }

@@ -15,7 +15,7 @@ TEST(Boot, opensMainWindowAndQueriesThemeWithDefaultsWhenFilesAreMissing) {
     FakePlatform fake;
     auto booted = app::App::boot(
         app::Args{.plan = dir.file("missing.json"), .user = {}, .settings = dir.file("settings.json"), .model = {}},
-        fake.make());
+        fake.make(), app::FileLocations{});
     const auto opened = booted.task.all<app::effect::OpenWindow>();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]->kind, app::WindowKind::Main);
@@ -25,8 +25,8 @@ TEST(Boot, opensMainWindowAndQueriesThemeWithDefaultsWhenFilesAreMissing) {
     EXPECT_FALSE(booted.app.plan.current);
     EXPECT_EQ(booted.app.settings.active, model::Settings{});
     EXPECT_EQ(booted.app.settings.days_in_block_text, "7");
-    EXPECT_EQ(booted.app.settings.path, dir.file("settings.json"));
-    EXPECT_EQ(booted.app.settings.model_path, "config/model.json");
+    EXPECT_EQ(booted.app.files.settings, (app::UserFile{dir.file("settings.json"), {}}));
+    EXPECT_EQ(booted.app.files.model, app::FileLocations{}.model);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no file may be created";
 }
 
@@ -40,7 +40,7 @@ TEST(Boot, loadsSettingsAndPlanAsSaved) {
     FakePlatform fake;
     auto booted = app::App::boot(
         app::Args{.plan = dir.file("plan.json"), .user = {}, .settings = dir.file("other.json"), .model = "m.json"},
-        fake.make());
+        fake.make(), app::FileLocations{});
     const app::App& app = booted.app;
     ASSERT_TRUE(app.plan.current);
     EXPECT_EQ(app.plan.current->m_name, "Spring");
@@ -50,7 +50,7 @@ TEST(Boot, loadsSettingsAndPlanAsSaved) {
     EXPECT_TRUE(app.history.undo.empty());
     EXPECT_EQ(app.settings.active.days_in_block, 10u);
     EXPECT_EQ(app.settings.days_in_block_text, "10");
-    EXPECT_EQ(app.settings.model_path, "m.json");
+    EXPECT_EQ(app.files.model.path, "m.json");
 }
 
 TEST(Boot, loadsTheUserFileAndIgnoresABrokenOne) {
@@ -60,14 +60,14 @@ TEST(Boot, loadsTheUserFileAndIgnoresABrokenOne) {
     app::Args args;
     args.settings = dir.file("settings.json");
     args.user = dir.file("broken.user.json");
-    EXPECT_FALSE(app::App::boot(args, fake.make()).app.athlete.user);
+    EXPECT_FALSE(app::App::boot(args, fake.make(), app::FileLocations{}).app.athlete.user);
 
     model::User runner;
     runner.m_name = "Sample Runner";
     runner.m_max_heart_rate = 190;
     support::write_text(dir.file("runner.user.json"), io::user_to_json(runner));
     args.user = dir.file("runner.user.json");
-    EXPECT_EQ(app::App::boot(args, fake.make()).app.athlete.user, runner);
+    EXPECT_EQ(app::App::boot(args, fake.make(), app::FileLocations{}).app.athlete.user, runner);
 }
 
 TEST(PlanFileBase, replacesUnsafeCharactersOrUsesTheClock) {

@@ -16,12 +16,12 @@ namespace {
 class SettingsDialog : public ::testing::Test {
 protected:
     SettingsDialog() {
-        app.settings.path = folder.file("config/settings.json");
+        app.files.settings.path = folder.file("config/settings.json");
         app.update(msg::OpenSettingsDialog{});
     }
 
-    std::string saved_text() const { return support::read_text(app.settings.path); }
-    bool saved() const { return std::filesystem::exists(app.settings.path); }
+    std::string saved_text() const { return support::read_text(app.files.settings.path); }
+    bool saved() const { return std::filesystem::exists(app.files.settings.path); }
 
     support::TempDir folder;
     FakePlatform fake;
@@ -87,7 +87,7 @@ TEST_F(SettingsDialog, savesTrimmedDaysWritesTheFileAndAppliesAtOnce) {
         const std::uint32_t expected = text == "1" ? 1 : text == "14" ? 14 : 10;
         EXPECT_EQ(app.settings.active.days_in_block, expected);
         EXPECT_EQ(app.settings.days_in_block_text, std::to_string(expected));
-        const auto on_disk = io::load_settings(app.settings.path).result;
+        const auto on_disk = io::load_settings(app.files.settings.path).result;
         ASSERT_TRUE(on_disk.ok());
         EXPECT_EQ(*on_disk, app.settings.active);
     }
@@ -124,7 +124,7 @@ TEST_F(SettingsDialog, everyRuleMessageReachesTheSavedFile) {
 
     EXPECT_FALSE(app.dialog.modal);
     EXPECT_EQ(app.settings.active.m_validation, expected);
-    EXPECT_EQ(io::load_settings(app.settings.path).result->m_validation, expected);
+    EXPECT_EQ(io::load_settings(app.files.settings.path).result->m_validation, expected);
 }
 
 TEST_F(SettingsDialog, theTableAndTheReportFollowASavedChangeAtOnce) {
@@ -186,7 +186,7 @@ TEST_F(SettingsDialog, valuesOutsideTheInputBoundsFromTheFileAreSavedBackUnchang
     app.settings.active.m_validation.m_block_count_per_period = {true, 60, 70};
     app.update(msg::OpenSettingsDialog{});
     app.update(msg::SaveSettings{});
-    const auto on_disk = io::load_settings(app.settings.path).result;
+    const auto on_disk = io::load_settings(app.files.settings.path).result;
     ASSERT_TRUE(on_disk.ok());
     EXPECT_EQ(on_disk->m_validation.m_short_repeated_run_cap.m_max_reps, 5000u);
     EXPECT_EQ(on_disk->m_validation.m_block_count_per_period.m_max_blocks, 70u);
@@ -195,7 +195,7 @@ TEST_F(SettingsDialog, valuesOutsideTheInputBoundsFromTheFileAreSavedBackUnchang
 TEST_F(SettingsDialog, failedWriteKeepsTheOldFileAndTheActiveSettings) {
     const std::string config = folder.file("config");
     std::filesystem::create_directories(config);
-    ASSERT_TRUE(io::save_settings_to_json(app.settings.path, model::Settings{}).ok());
+    ASSERT_TRUE(io::save_settings_to_json(app.files.settings.path, model::Settings{}).ok());
     const std::string before = saved_text();
     ASSERT_EQ(::chmod(config.c_str(), 0555), 0);
 
@@ -206,16 +206,17 @@ TEST_F(SettingsDialog, failedWriteKeepsTheOldFileAndTheActiveSettings) {
                (app.dialog.modal ? "open" : "closed");
     });
     ::chmod(config.c_str(), 0755);
-    EXPECT_EQ(outcome, "Failed to save settings to " + app.settings.path + ": Permission denied (os error 13)|7|open");
+    EXPECT_EQ(outcome,
+              "Failed to save settings to " + app.files.settings.path + ": Permission denied (os error 13)|7|open");
     EXPECT_EQ(saved_text(), before);
 }
 
 TEST_F(SettingsDialog, aFolderInTheWayOfTheFileFailsWithTheSystemMessage) {
-    std::filesystem::create_directories(app.settings.path);
+    std::filesystem::create_directories(app.files.settings.path);
     app.update(msg::SettingsDaysInBlockChanged{"10"});
     app.update(msg::SaveSettings{});
     EXPECT_EQ(app.settings.error_text,
-              "Failed to save settings to " + app.settings.path + ": Is a directory (os error 21)");
+              "Failed to save settings to " + app.files.settings.path + ": Is a directory (os error 21)");
     EXPECT_EQ(app.settings.active.days_in_block, 7u);
     EXPECT_EQ(app.dialog.modal, app::Modal::Settings);
     // Closing drops the error, reopening starts clean.

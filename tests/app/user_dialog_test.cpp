@@ -186,7 +186,7 @@ TEST_F(UserDialog, unwritableFolderGivesTheSaveErrorAndKeepsTheProfile) {
 }
 
 TEST_F(UserDialog, loadMakesTheFileActiveAtOnceAndCloseKeepsIt) {
-    ASSERT_TRUE(io::save_user_to_json("Ben", athlete()));
+    ASSERT_TRUE(io::save_user_to_json("users", "Ben", athlete()));
     fake.open_answers = {"users/Ben.user.json"};
     app.update(msg::OpenUserDialog{});
     app.update(msg::LoadUserFile{});

@@ -19,6 +19,8 @@
 namespace {
 
 const std::string kSamplePlan = support::source_path("examples/marathon-16-weeks.json").string();
+// The settings file of a program started in the test's working folder.
+const app::UserFile kPortableSettings = app::FileLocations{}.settings;
 
 // Every rule off but the one that wants a deload block in each period.
 model::Settings only_the_deload_rule() {
@@ -87,12 +89,12 @@ TEST_F(CliCommands, validatePrintsTheWindowsReportAndFailsWhenARuleFails) {
         passed = passed && check.passed;
     }
     // No settings file in the working folder: the built-in rules, as in the window.
-    const cli::Outcome text = cli::run_validate({kSamplePlan, std::nullopt, false});
+    const cli::Outcome text = cli::run_validate({kSamplePlan, std::nullopt, false}, kPortableSettings);
     EXPECT_EQ(text.out, expected);
     EXPECT_EQ(text.err, "");
     EXPECT_EQ(text.status, passed ? 0 : 1);
 
-    const cli::Outcome json = cli::run_validate({kSamplePlan, std::nullopt, true});
+    const cli::Outcome json = cli::run_validate({kSamplePlan, std::nullopt, true}, kPortableSettings);
     const auto report = nlohmann::json::parse(json.out);
     EXPECT_EQ(report["passed"], passed);
     ASSERT_EQ(report["checks"].size(), checks.size());
@@ -105,16 +107,26 @@ TEST_F(CliCommands, validatePrintsTheWindowsReportAndFailsWhenARuleFails) {
 
 TEST_F(CliCommands, validateAppliesOnlyTheRulesTheSettingsEnable) {
     const std::string settings = settings_file(only_the_deload_rule());
-    const cli::Outcome failing = cli::run_validate({failing_plan(), settings, false});
+    const cli::Outcome failing = cli::run_validate({failing_plan(), settings, false}, kPortableSettings);
     EXPECT_EQ(failing.status, 1);
     ASSERT_EQ(failing.out.rfind("FAIL ", 0), 0u) << failing.out;
     EXPECT_EQ(std::count(failing.out.begin(), failing.out.end(), '\n'), 1);
 
     model::Settings none = only_the_deload_rule();
     none.m_validation.m_deload_block_per_period.m_enabled = false;
-    const cli::Outcome empty = cli::run_validate({failing_plan(), settings_file(none), true});
+    const cli::Outcome empty = cli::run_validate({failing_plan(), settings_file(none), true}, kPortableSettings);
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(nlohmann::json::parse(empty.out), nlohmann::json::parse(R"({"passed": true, "checks": []})"));
+}
+
+TEST_F(CliCommands, validateReadsTheInstalledSettingsUntilTheUserHasOwnOnes) {
+    model::Settings none = only_the_deload_rule();
+    none.m_validation.m_deload_block_per_period.m_enabled = false;
+    ASSERT_TRUE(io::save_settings_to_json(dir.file("installed.json"), only_the_deload_rule()).ok());
+    const app::UserFile installed{dir.file("mine.json"), dir.file("installed.json")};
+    EXPECT_EQ(cli::run_validate({failing_plan(), std::nullopt, false}, installed).status, 1);
+    ASSERT_TRUE(io::save_settings_to_json(dir.file("mine.json"), none).ok());
+    EXPECT_EQ(cli::run_validate({failing_plan(), std::nullopt, false}, installed).status, 0);
 }
 
 TEST_F(CliCommands, unreadableInputIsOneLineAndStatusTwo) {
@@ -133,7 +145,7 @@ TEST_F(CliCommands, unreadableInputIsOneLineAndStatusTwo) {
              Case{{kSamplePlan, dir.file("no-settings.json"), false}, "error: could not read the settings "},
          }) {
         SCOPED_TRACE(c.command.plan + " " + c.command.settings.value_or(""));
-        const cli::Outcome outcome = cli::run_validate(c.command);
+        const cli::Outcome outcome = cli::run_validate(c.command, kPortableSettings);
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err.rfind(c.error_start, 0), 0u) << outcome.err;
@@ -142,7 +154,7 @@ TEST_F(CliCommands, unreadableInputIsOneLineAndStatusTwo) {
     // The default settings file, when there and broken, is no less an error.
     std::filesystem::create_directory("config");
     support::write_text("config/settings.json", "[]");
-    EXPECT_EQ(cli::run_validate({kSamplePlan, std::nullopt, false}).status, 2);
+    EXPECT_EQ(cli::run_validate({kSamplePlan, std::nullopt, false}, kPortableSettings).status, 2);
 }
 
 TEST_F(CliCommands, exportsWriteWhatTheWindowsExportsWrite) {
@@ -208,7 +220,7 @@ cli::ParsedCommandLine parse(std::vector<std::string> words) {
     words.insert(words.begin(), "pacewright");
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
-    return cli::parse_command_line(static_cast<int>(argv.size()), argv.data());
+    return cli::parse_command_line(static_cast<int>(argv.size()), argv.data(), app::FileLocations{});
 }
 
 TEST(CliCommandLine, readsTheCommandsAndKeepsTheWindowsOptions) {

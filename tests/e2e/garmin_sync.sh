@@ -38,6 +38,8 @@ read -r -t 30 base authority <&"${SERVICE[0]}" || true
 export GARMIN_PERSONAL_API_KEY="$key" PACEWRIGHT_GARMIN_API_BASE="$base" PACEWRIGHT_GARMIN_CA_FILE="$authority"
 export PACEWRIGHT_LOG=trace PACEWRIGHT_LOG_STYLE=never
 cd "$work/home"
+# A config folder keeps the downloads in the working folder.
+mkdir config
 cp "$root/examples/marathon-16-weeks.json" plan.json
 
 start_display 1280x800

@@ -6,7 +6,7 @@
 # its scratch folder removed when it ends, however it ends.
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-#   e2e_setup "$@"                       # sets binary, root, server, work
+#   e2e_setup "$@"                       # sets binary, root, server, work, HOME
 #   start_display 1280x800
 #   start_program app --plan "$work/plan.json"
 #   wait_for_window "^Pacewright"        # sets window
@@ -63,6 +63,12 @@ e2e_setup() {  # <program> <repository root> [fake Garmin service]
     # scheme question with the developer's own preference.
     export XDG_RUNTIME_DIR=$e2e_dir/runtime
     unset DBUS_SESSION_BUS_ADDRESS
+    # Nor may it read or write the developer's own settings, profiles and
+    # downloads: started outside a folder with a config folder, the program
+    # keeps them in the home folder.
+    export HOME=$e2e_dir/home
+    mkdir "$HOME"
+    unset XDG_CONFIG_HOME XDG_DATA_HOME
 }
 
 # Runs the command when the script ends; the last registered runs first.

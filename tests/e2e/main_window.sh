@@ -17,7 +17,7 @@ run() {  # <name of the run> <plan> <expected title>
     quit_program
 }
 
-cd "$work"  # no config folder here: the settings file is missing
+cd "$work"  # no config folder here, none in the empty home folder: the settings file is missing
 sample="$root/examples/marathon-16-weeks.json"
 sample_name=$(python3 -c 'import json, sys; p = json.load(open(sys.argv[1])); print("Pacewright - %s - %s - %s" % (p["m_name"], p["m_start"], p["m_end"]))' "$sample")
 start_display 1400x900

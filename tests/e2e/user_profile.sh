@@ -39,6 +39,8 @@ run() {  # <name of the run> <screenshot> <keys...> -- [program arguments...]
 }
 
 cd "$work"
+# A config folder keeps the profiles in the working folder, under users/.
+mkdir config
 start_display 1400x900
 
 # First run: the dialog opens with the keyboard in the name field; fill the

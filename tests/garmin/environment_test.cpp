@@ -10,10 +10,12 @@
 
 namespace {
 
-const std::string kMissingKey =
-    "No Garmin personal API key found. Set the GARMIN_PERSONAL_API_KEY environment variable, or put a line "
-    "'GARMIN_PERSONAL_API_KEY=<your key>' into a '.env' file in the working folder. Create a key under Garmin "
-    "Connect > Settings > Personal API Key.";
+// The text that tells where the key may go: `place` is the key file's folder.
+std::string missing_key(const std::string& place) {
+    return "error: No Garmin personal API key found. Set the GARMIN_PERSONAL_API_KEY environment variable, or put a "
+           "line 'GARMIN_PERSONAL_API_KEY=<your key>' into a '.env' file in " +
+           place + ". Create a key under Garmin Connect > Settings > Personal API Key.";
+}
 
 garmin::Environment environment_of(std::map<std::string, std::string> values) {
     return [values = std::move(values)](const std::string& name) -> std::optional<std::string> {
@@ -36,9 +38,14 @@ TEST(GarminApiKey, VariableWinsUnlessBlankThenDotEnvThenTheMissingKeyText) {
               "from-file");
     EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({{"GARMIN_PERSONAL_API_KEY", "bad\xff"}}), dotenv)),
               "from-file");
-    EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), folder.file("absent"))), "error: " + kMissingKey);
+    const std::string in_folder = "the folder " + folder.path().string();
+    EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), folder.file("sub/.env"))),
+              missing_key(in_folder + "/sub"));
+    EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), ".env")), missing_key("the working folder"));
     support::write_text(dotenv, "GARMIN_PERSONAL_API_KEY=not-text\xff\n");
-    EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), dotenv)), "error: " + kMissingKey);
+    EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), dotenv)), missing_key(in_folder));
+    support::write_text(dotenv, "GARMIN_PERSONAL_API_KEY=''\nGARMIN_PERSONAL_API_KEY=later\n");
+    EXPECT_EQ(outcome(garmin::resolve_api_key(environment_of({}), dotenv)), missing_key(in_folder));
     // A pipe in its place must neither hang the download nor pass for a missing key.
     std::filesystem::remove(dotenv);
     ASSERT_EQ(::mkfifo(dotenv.c_str(), 0600), 0);
@@ -52,22 +59,19 @@ TEST(GarminApiKey, DotEnvLines) {
         {"GARMIN_PERSONAL_API_KEY=\"double\"\r\n", "double"},
         {"# GARMIN_PERSONAL_API_KEY=commented\nGARMIN_PERSONAL_API_KEY=second\n", "second"},
         {"OTHER=1\nno equals sign\n\n  GARMIN_PERSONAL_API_KEY=abc=def  ", "abc=def"},
-        {"GARMIN_PERSONAL_API_KEY=''\nGARMIN_PERSONAL_API_KEY=later\n", nullptr},
-        {"GARMIN_PERSONAL_API_KEY=   \n", nullptr},
+        {"GARMIN_PERSONAL_API_KEY=''\nGARMIN_PERSONAL_API_KEY=later\n", ""},
+        {"GARMIN_PERSONAL_API_KEY=   \n", ""},
         {"GARMIN_PERSONAL_API_KEY='unbalanced\"", "'unbalanced\""},
         {"GARMIN_PERSONAL_API_KEY='\n", "'"},
-        {"exportGARMIN_PERSONAL_API_KEY=x\n", ""},
+        {"exportGARMIN_PERSONAL_API_KEY=x\n", nullptr},
     };
     for (const auto& [text, expected] : cases) {
         const auto key = garmin::api_key_from_dotenv(text);
         if (expected == nullptr) {
-            ASSERT_TRUE(key.has_value()) << text;
-            EXPECT_EQ(outcome(*key), "error: " + kMissingKey) << text;
-        } else if (*expected == '\0') {
             EXPECT_FALSE(key.has_value()) << text;
         } else {
             ASSERT_TRUE(key.has_value()) << text;
-            EXPECT_EQ(outcome(*key), expected) << text;
+            EXPECT_EQ(*key, expected) << text;
         }
     }
 }

@@ -193,7 +193,7 @@ TEST(CalculatorWindow, opensTitledAndKeepsItsInputsAcrossClosing) {
     testing_gui::qt_app();
     auto booted =
         app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}},
-                       app::Platform::without_dialogs());
+                       app::Platform::without_dialogs(), app::FileLocations{});
     gui::Runtime runtime(std::move(booted.app));
     runtime.start(std::move(booted.task));
     const auto settle = [] {

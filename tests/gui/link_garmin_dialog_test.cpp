@@ -13,20 +13,25 @@
 
 namespace {
 
-// The hint names the menu where the download really is.
+// The hint names the folder the downloads go to and the menu where the
+// download really is.
 TEST(LinkGarminDialog, anEmptyCacheSaysWhereToDownload) {
     testing_gui::qt_app();
     app::App app{app::Platform::without_dialogs()};
     model::Plan plan;
     plan.m_workouts.emplace_back(model::Workout{});
     app.set_loaded_plan(plan, std::nullopt);
-    gui::DialogView view = gui::link_garmin_activity_dialog(app, [](app::Message) {});
-    QStringList texts;
-    for (auto* label : view.widget->findChildren<QLabel*>()) texts << label->text();
-    EXPECT_TRUE(
-        texts.contains("No downloaded activities in '.cached_workouts'. Use Tools > Download Garmin Activities first."))
-        << texts.join(" | ").toStdString();
-    delete view.widget;
+    for (const char* folder : {".cached_workouts", "/home/ann/.local/share/pacewright/cached_workouts"}) {
+        app.files.cached_workouts_folder = folder;
+        gui::DialogView view = gui::link_garmin_activity_dialog(app, [](app::Message) {});
+        QStringList texts;
+        for (auto* label : view.widget->findChildren<QLabel*>()) texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("No downloaded activities in '%1'. Use Tools > Download Garmin "
+                                                  "Activities first.")
+                                       .arg(folder)))
+            << texts.join(" | ").toStdString();
+        delete view.widget;
+    }
 }
 
 // Choosing a workout in the link dialog adds the activity section, which

@@ -56,7 +56,7 @@ protected:
         platform.choose_file_to_open = [this](const app::FileFilter&) { return next_open; };
         auto booted =
             app::App::boot(app::Args{.plan = {}, .user = {}, .settings = "/nonexistent/settings.json", .model = {}},
-                           std::move(platform));
+                           std::move(platform), app::FileLocations{});
         runtime = std::make_unique<gui::Runtime>(std::move(booted.app));
         runtime->start(std::move(booted.task));
         settle();

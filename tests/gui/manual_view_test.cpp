@@ -25,14 +25,20 @@ protected:
     gui::manual::ManualView view{[this](app::Message m) { sent.push_back(std::move(m)); }};
 };
 
-TEST_F(ManualViewTest, withoutPagesSaysSo) {
+TEST_F(ManualViewTest, withoutPagesSaysSoAndNamesTheFolder) {
+    const auto hint_shown = [this](const QString& hint) {
+        bool shown = false;
+        for (auto* label : view.findChildren<QLabel*>()) shown |= label->text() == hint && label->isVisibleTo(&view);
+        return shown;
+    };
     view.render(app);
-    bool hint = false;
-    for (auto* label : view.findChildren<QLabel*>())
-        hint |= label->text() == "No documentation files found in docs/." && label->isVisibleTo(&view);
-    EXPECT_TRUE(hint);
+    EXPECT_TRUE(hint_shown("No documentation files found in docs/."));
     EXPECT_EQ(shown_text(), "Select a document from the list.");
     EXPECT_TRUE(view.page_buttons().empty());
+
+    app.files.docs_folder = "/opt/pw/share/pacewright/docs";
+    view.render(app);
+    EXPECT_TRUE(hint_shown("No documentation files found in /opt/pw/share/pacewright/docs/."));
 }
 
 TEST_F(ManualViewTest, listsPagesMarksTheChosenOneAndShowsIt) {

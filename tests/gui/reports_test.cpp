@@ -319,7 +319,7 @@ TEST(FilterDialogOverTheTable, unticksHideWorkoutsAtOnceAndTheFilterOutlivesTheD
     app::Args args;
     args.plan = dir.file("plan.json");
     args.settings = "/nonexistent/settings.json";
-    auto booted = app::App::boot(args, app::Platform::without_dialogs());
+    auto booted = app::App::boot(args, app::Platform::without_dialogs(), app::FileLocations{});
     gui::Runtime runtime(std::move(booted.app));
     runtime.start(std::move(booted.task));
     const auto settle = [] {

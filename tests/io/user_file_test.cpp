@@ -45,7 +45,7 @@ model::User sample_user() {
 
 TEST_F(UserFileTest, SavedProfileReadsBackEqualAsOneLineInTheUsersFolder) {
     const model::User user = sample_user();
-    ASSERT_TRUE(io::save_user_to_json(user.m_name, user));
+    ASSERT_TRUE(io::save_user_to_json("users", user.m_name, user));
 
     const std::string bytes = support::read_text("users/  Anna.user.json");
     EXPECT_EQ(bytes.find('\n'), std::string::npos);
@@ -60,10 +60,10 @@ TEST_F(UserFileTest, SavedProfileReadsBackEqualAsOneLineInTheUsersFolder) {
 
 TEST_F(UserFileTest, SavingAgainReplacesTheFileAndANewNameLeavesTheOldOne) {
     model::User user = sample_user();
-    ASSERT_TRUE(io::save_user_to_json("Anna", user));
+    ASSERT_TRUE(io::save_user_to_json("users", "Anna", user));
     user.m_max_heart_rate = 185;
-    ASSERT_TRUE(io::save_user_to_json("Anna", user));
-    ASSERT_TRUE(io::save_user_to_json("Ben", user));
+    ASSERT_TRUE(io::save_user_to_json("users", "Anna", user));
+    ASSERT_TRUE(io::save_user_to_json("users", "Ben", user));
 
     EXPECT_EQ(io::load_user_from_json_path("users/Anna.user.json")->m_max_heart_rate, 185u);
     EXPECT_TRUE(std::filesystem::exists("users/Ben.user.json"));
@@ -74,7 +74,7 @@ TEST_F(UserFileTest, SavingAgainReplacesTheFileAndANewNameLeavesTheOldOne) {
 TEST_F(UserFileTest, NamesThatWouldLeaveTheUsersFolderAreRefused) {
     const std::string names[] = {"../evil", "a/b", "/tmp/x", "../", std::string("An\0na", 5)};
     for (const std::string& name : names) {
-        const auto status = io::save_user_to_json(name, sample_user());
+        const auto status = io::save_user_to_json("users", name, sample_user());
         ASSERT_FALSE(status) << name;
         EXPECT_EQ(status.message(), "the name must not contain \"/\" or a NUL character");
     }
@@ -82,13 +82,13 @@ TEST_F(UserFileTest, NamesThatWouldLeaveTheUsersFolderAreRefused) {
     EXPECT_FALSE(std::filesystem::exists("evil.user.json"));
 
     // Dots alone cannot leave the folder: the file is users/...user.json.
-    ASSERT_TRUE(io::save_user_to_json("..", sample_user()));
+    ASSERT_TRUE(io::save_user_to_json("users", "..", sample_user()));
     EXPECT_TRUE(std::filesystem::exists("users/...user.json"));
 }
 
 TEST_F(UserFileTest, UnwritableFolderIsReported) {
     support::write_text("users", "a file where the folder should be");
-    const auto status = io::save_user_to_json("Anna", sample_user());
+    const auto status = io::save_user_to_json("users", "Anna", sample_user());
     ASSERT_FALSE(status);
     EXPECT_FALSE(status.message().empty());
 }

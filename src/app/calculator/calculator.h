@@ -6,6 +6,7 @@
 #include "app/calculator/calculator_messages.h"
 #include "app/calculator/calculator_state.h"
 #include "app/field_setter.h"
+#include "app/file_locations.h"
 #include "app/one_of.h"
 #include "model/user.h"
 
@@ -56,7 +57,7 @@ using CalculatorMessage = OneOfList<CalculatorMessages>;
 // What the calculator reads from outside its own state: the pace model file
 // of the race-time tab and the profile whose bests fill the lactate results.
 struct CalculatorOutside {
-    const std::string& model_path;
+    const UserFile& model;
     const std::optional<model::User>& user;
 };
 

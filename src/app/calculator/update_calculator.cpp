@@ -40,7 +40,7 @@ void update(CalculatorState& state, const CalculatorMessage& message, const Calc
         if constexpr (contains<PercentageMessages, M>)
             state.percentage.recompute_result();
         else if constexpr (contains<RaceTimeMessages, M>)
-            state.race_times.recompute(outside.model_path);
+            state.race_times.recompute(outside.model.to_read());
         else if constexpr (contains<LactateMessages, M>)
             state.lactate.recompute();
     });

@@ -1,6 +1,5 @@
 #include "app/app.h"
 #include "garmin/sync.h"
-#include "io/cached_workouts.h"
 #include "util/logging.h"
 
 namespace app {
@@ -8,16 +7,17 @@ namespace {
 
 // The sync as a background job: it reads the key and the connection
 // settings itself, reports each step of progress, and ends with the result.
-std::function<Message(const JobContext&)> garmin_sync_job(garmin::Environment environment) {
-    return [environment = std::move(environment)](const JobContext& job) {
+std::function<Message(const JobContext&)> garmin_sync_job(garmin::Environment environment, const FileLocations& files) {
+    return [environment = std::move(environment), key_file = files.garmin_key_file,
+            folder = files.cached_workouts_folder](const JobContext& job) {
         garmin::SyncContext context;
         context.environment = environment;
+        context.dotenv_path = key_file;
         context.stop = job.stop;
         context.progress = [&job](std::uint64_t done, std::uint64_t total) {
             job.report(msg::GarminDownloadProgress{done, total});
         };
-        return Message(
-            msg::GarminDownloadFinished{garmin::sync_run_activities(std::string(io::kCachedWorkoutsFolder), context)});
+        return Message(msg::GarminDownloadFinished{garmin::sync_run_activities(folder, context)});
     };
 }
 
@@ -30,7 +30,7 @@ static Task on(App& app, const msg::StartGarminDownload&) {
     download.sync = GarminDownloadRunning{job, std::nullopt};
     download.status = kGarminDownloadStartedText;
     app.dialog.modal = Modal::GarminDownload;
-    return effect::RunJob{garmin_sync_job(app.platform().environment), job};
+    return effect::RunJob{garmin_sync_job(app.platform().environment, app.files), job};
 }
 
 static Task on(App& app, const msg::GarminDownloadProgress& progress) {

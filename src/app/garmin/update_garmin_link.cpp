@@ -15,8 +15,8 @@ static Task on(App& app, const msg::OpenLinkGarminActivityDialog&) {
     // A cache can hold years of runs; decoding them all would stall the window.
     const JobId job = app.allocate_job_id();
     app.garmin.link.reading = job;
-    return effect::RunJob{[job](const JobContext& context) -> Message {
-                              return msg::CachedActivitiesRead{job, io::read_cached_activities(context.stop)};
+    return effect::RunJob{[job, folder = app.files.cached_workouts_folder](const JobContext& context) -> Message {
+                              return msg::CachedActivitiesRead{job, io::read_cached_activities(context.stop, folder)};
                           },
                           job};
 }

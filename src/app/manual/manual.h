@@ -14,8 +14,6 @@ namespace app {
 class App;
 
 struct ManualState {
-    // Where the pages are read from, relative to the working folder.
-    std::string docs_folder = io::kDocsFolder;
     std::vector<io::ManualDocEntry> entries;
     std::optional<std::string> selected;
     // The chosen page's Markdown text; the window lays it out.

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "util/logging.h"
 
 namespace app {
 
@@ -6,7 +7,7 @@ static Task on(App& app, const msg::OpenManual&) {
     // The pages are listed afresh each time the window opens, so pages added
     // meanwhile show up; an open window is only brought forward.
     if (!app.windows.manual) {
-        app.manual.entries = io::load_manual_entries(app.manual.docs_folder);
+        app.manual.entries = io::load_manual_entries(app.files.docs_folder);
         app.manual.selected.reset();
         app.manual.content.clear();
         app.manual.error.reset();
@@ -15,8 +16,10 @@ static Task on(App& app, const msg::OpenManual&) {
 }
 
 static Task on(App& app, const msg::ManualDocSelected& selected) {
-    auto text = io::load_markdown_file(app.manual.docs_folder, selected.file_name);
+    auto text = io::load_markdown_file(app.files.docs_folder, selected.file_name);
     if (text) {
+        util::logger("pacewright::app")
+            .debug("Showing the manual page {} ({} bytes)", selected.file_name, text->size());
         app.manual.content = std::move(*text);
         app.manual.error.reset();
     } else {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/args.h"
 #include "app/field_setter.h"
 #include "app/settings/settings_messages.h"
 #include "app/message_of.h"
@@ -16,8 +15,6 @@ class App;
 
 struct SettingsState {
     model::Settings active;
-    std::string path = kDefaultSettingsPath;
-    std::string model_path = kDefaultModelPath;
     std::string days_in_block_text = "7";
     model::ValidationSettings draft_validation;
     std::string error_text;

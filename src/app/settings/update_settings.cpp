@@ -47,8 +47,11 @@ static Task on(App& app, const msg::SaveSettings&) {
         return {};
     }
     const model::Settings saved{*days, app.settings.draft_validation};
-    if (auto status = io::save_settings_to_json(app.settings.path, saved); !status) {
-        app.settings.error_text = "Failed to save settings to " + app.settings.path + ": " + status.message();
+    // Saved where the user's own settings belong, also when they were read
+    // from the installed defaults.
+    const std::string& path = app.files.settings.path;
+    if (auto status = io::save_settings_to_json(path, saved); !status) {
+        app.settings.error_text = "Failed to save settings to " + path + ": " + status.message();
         return {};
     }
     app.settings.active = saved;

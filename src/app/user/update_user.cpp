@@ -32,8 +32,9 @@ static Task on(App& app, const msg::SaveUser&) {
         return {};
     }
     const std::string& name = app.athlete.drafts.name;
-    if (const auto saved = io::save_user_to_json(name, *user); !saved) {
-        app.athlete.error = "Failed to save user to users/" + name + ".user.json: " + saved.message();
+    if (const auto saved = io::save_user_to_json(app.files.users_folder, name, *user); !saved) {
+        app.athlete.error =
+            "Failed to save user to " + io::user_file_path(app.files.users_folder, name) + ": " + saved.message();
         return {};
     }
     app.athlete.user = std::move(*user);

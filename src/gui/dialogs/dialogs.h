@@ -49,8 +49,8 @@ DialogView calendar_dialog(const app::App& app, const Dispatch& dispatch);
 // edits the one chosen.
 DialogView competitions_dialog(const app::App& app, const Dispatch& dispatch);
 // The athlete's profile: name, heart rates, lactate paces, personal bests
-// and the five training zones, loaded from any user file and saved under
-// users/.
+// and the five training zones, loaded from any user file and saved in the
+// users folder.
 DialogView user_dialog(const app::App& app, const Dispatch& dispatch);
 DialogView settings_dialog(const app::App& app, const Dispatch& dispatch);
 

@@ -110,7 +110,7 @@ ManualView::ManualView(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
     m_list_scroller->setWidgetResizable(true);
     m_list_scroller->setFrameShape(QFrame::NoFrame);
     m_list_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_no_pages = padded_text(QStringLiteral("No documentation files found in docs/."), 12);
+    m_no_pages = padded_text({}, 12);
     m_list_part = new QStackedWidget;
     m_list_part->addWidget(m_no_pages);
     m_list_part->addWidget(m_list_scroller);
@@ -134,6 +134,7 @@ ManualView::ManualView(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
 }
 
 void ManualView::render(const app::App& app) {
+    set_text(m_no_pages, qt_text("No documentation files found in " + app.files.docs_folder + "/."));
     render_list(app.manual.entries, app.manual.selected);
     render_page(app.manual, app.windows.theme);
 }

@@ -39,7 +39,7 @@ private:
     Dispatch m_dispatch;
     QStackedWidget* m_list_part = nullptr;
     QVBoxLayout* m_buttons = nullptr;
-    QWidget* m_no_pages = nullptr;
+    QLabel* m_no_pages = nullptr;
     QScrollArea* m_list_scroller = nullptr;
     QStackedWidget* m_page_part = nullptr;
     QLabel* m_error = nullptr;

@@ -11,7 +11,6 @@
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/kit/shaped_dialog.h"
-#include "io/cached_workouts.h"
 
 namespace gui {
 namespace {
@@ -43,7 +42,7 @@ Shape shape_of(const app::App& app) {
     } else if (app.plan.current->m_workouts.empty()) {
         shape.message = "The plan has no workouts.";
     } else if (link.cached_activities.empty()) {
-        shape.message = "No downloaded activities in '" + std::string(io::kCachedWorkoutsFolder) +
+        shape.message = "No downloaded activities in '" + app.files.cached_workouts_folder +
                         "'. Use Tools > Download Garmin Activities first.";
     }
     if (shape.message) return shape;
