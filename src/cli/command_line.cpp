@@ -29,10 +29,12 @@ constexpr ExportFormat kExportFormats[] = {
 };
 
 Outcome run(const ValidateCommand& command) { return run_validate(command); }
-Outcome run(const ExportCommand& command) { return run_export(command); }
-Outcome run(const ProgressCommand& command) {
-    return run_progress(command, app::local_date(app::Platform::without_dialogs()));
-}
+// Today as the window reads it, so a page written here and one the window
+// writes on the same day are the same bytes.
+util::Date local_today() { return app::local_date(app::Platform::without_dialogs()); }
+
+Outcome run(const ExportCommand& command) { return run_export(command, local_today()); }
+Outcome run(const ProgressCommand& command) { return run_progress(command, local_today()); }
 
 }  // namespace
 
