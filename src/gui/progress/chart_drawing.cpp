@@ -56,6 +56,12 @@ void draw_value_axis(QPainter& painter, const QRectF& plot, const ValueRange& ra
     }
 }
 
+void draw_focus_ring(QPainter& painter, const QRectF& area, const QColor& color) {
+    painter.setPen(QPen(color, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), 4, 4);
+}
+
 void draw_legend(QPainter& painter, QPointF start, std::span<const LegendItem> items, const QColor& text) {
     const QFontMetricsF metrics(painter.font());
     double x = start.x();

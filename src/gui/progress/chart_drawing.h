@@ -35,6 +35,9 @@ struct LegendItem {
     LegendMark mark = LegendMark::Line;
 };
 
+// The ring that shows the keyboard is on the chart.
+void draw_focus_ring(QPainter& painter, const QRectF& area, const QColor& color);
+
 // One row of marks and labels from `left` along `baseline`.
 void draw_legend(QPainter& painter, QPointF start, std::span<const LegendItem> items, const QColor& text);
 

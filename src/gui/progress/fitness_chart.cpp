@@ -20,7 +20,7 @@ constexpr double kTopMargin = 40;
 constexpr double kBottomMargin = 22;
 // Share of the plot's height the load bars take beneath the lines.
 constexpr double kLoadShare = 0.25;
-constexpr double kBandGap = 10;
+constexpr double kBandGap = 24;
 constexpr double kMinMonthLabelGap = 48;
 constexpr std::int64_t kDaysPerWeek = 7;
 
@@ -158,6 +158,7 @@ void FitnessChart::paintEvent(QPaintEvent*) {
                                  {QStringLiteral("Daily load"), palette.load, LegendMark::Bar},
                                  {QStringLiteral("Race"), palette.competition, LegendMark::Line}};
     draw_legend(painter, QPointF(plot.left(), 16), legend, colors.text);
+    if (hasFocus()) draw_focus_ring(painter, rect(), colors.primary);
     if (days.empty()) return;
 
     if (m_content.cursor) {

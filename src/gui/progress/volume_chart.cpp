@@ -120,6 +120,7 @@ void VolumeChart::paintEvent(QPaintEvent*) {
     legend.push_back({QStringLiteral("planned"), colors.text, LegendMark::Outline});
     legend.push_back({QStringLiteral("completed"), colors.text, LegendMark::Bar});
     draw_legend(painter, QPointF(kLeftMargin, 16), legend, colors.text);
+    if (hasFocus()) draw_focus_ring(painter, rect(), colors.primary);
     if (volumes.weeks.empty()) return;
 
     const QRectF plot = plot_area();
