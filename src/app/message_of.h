@@ -8,6 +8,8 @@
 
 namespace app {
 
+class App;
+
 // A reference to one message of a feature's list, so that a feature hands
 // all its messages to one reducer without copying them. It lives no longer
 // than the message it refers to.
@@ -51,5 +53,14 @@ private:
     const void* m_message;
     std::size_t m_index;
 };
+
+// A feature's reducer: hands each message to the `on(App&, const M&)` for
+// its type that the feature's file declares (as `static`, beside the
+// reducer's definition, where this finds it). A message without one is
+// stored by the state itself or taken by a shared reducer.
+template <class List>
+Task reduce_with_on(App& app, MessageOf<List> message) {
+    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
+}
 
 }  // namespace app

@@ -10,7 +10,7 @@
 
 #include "calculators/blocks.h"
 #include "model/plan.h"
-#include "model/workout_type.h"
+#include "model/plan_choices.h"
 #include "util/duration.h"
 
 // Totals per block and per sport, drawn from the plan on every redraw.

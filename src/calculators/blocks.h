@@ -8,9 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "model/block_status.h"
+#include "model/plan_choices.h"
 #include "model/plan.h"
-#include "model/session_slot.h"
 #include "util/date.h"
 
 // The structure of a plan, derived from the period and block numbers its

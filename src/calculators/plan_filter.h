@@ -7,10 +7,9 @@
 
 #include "calculators/enum_set.h"
 #include "model/activity.h"
-#include "model/activity_part.h"
+#include "model/plan_choices.h"
 #include "model/enum_info.h"
 #include "model/workout.h"
-#include "model/workout_type.h"
 
 namespace calculators {
 

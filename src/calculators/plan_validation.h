@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/activity_intensity.h"
+#include "model/plan_choices.h"
 #include "model/plan.h"
 #include "model/settings.h"
 

@@ -5,20 +5,12 @@
 #include <filesystem>
 
 #include "io/files.h"
+#include "io/folder_listing.h"
 #include "util/text.h"
 #include "util/utf8.h"
 
 namespace io {
 namespace {
-
-bool has_markdown_extension(std::string_view name) {
-    const auto dot = name.rfind('.');
-    // A leading dot starts a hidden name, not an extension.
-    if (dot == std::string_view::npos || dot == 0) return false;
-    const std::string_view extension = name.substr(dot + 1);
-    return extension.size() == 2 && (extension[0] == 'm' || extension[0] == 'M') &&
-           (extension[1] == 'd' || extension[1] == 'D');
-}
 
 // The names come from the listing, but a message can carry any text: only
 // a plain name inside the folder is read.
@@ -47,19 +39,7 @@ bool links_inside(const std::filesystem::path& path, const std::string& folder) 
 
 }  // namespace
 
-std::vector<std::string> list_markdown_files(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error) return names;
-    for (const std::filesystem::directory_iterator end; entries != end; entries.increment(error)) {
-        if (error) break;
-        std::string name = entries->path().filename().string();
-        if (has_markdown_extension(name) && util::is_valid_utf8(name)) names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> list_markdown_files(const std::string& folder) { return list_file_names(folder, "md"); }
 
 util::Result<std::string> load_markdown_file(const std::string& folder, const std::string& file_name) {
     if (!is_plain_file_name(file_name)) return system_error(ENOENT);

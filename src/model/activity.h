@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/activity_intensity.h"
-#include "model/activity_part.h"
+#include "model/plan_choices.h"
 #include "util/duration.h"
 
 namespace model {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/block_status.h"
+#include "model/plan_choices.h"
 
 namespace model {
 

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/competition_importance.h"
-#include "model/workout_type.h"
+#include "model/plan_choices.h"
 #include "util/date.h"
 
 namespace model {

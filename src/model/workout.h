@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "model/activity.h"
-#include "model/session_slot.h"
-#include "model/workout_goal.h"
-#include "model/workout_kind.h"
-#include "model/workout_type.h"
+#include "model/plan_choices.h"
 #include "util/date.h"
 
 namespace model {

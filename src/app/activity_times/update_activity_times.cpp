@@ -5,9 +5,7 @@
 
 namespace app {
 
-namespace {
-
-Task on(App& app, const msg::FixActivityTimes&) {
+static Task on(App& app, const msg::FixActivityTimes&) {
     if (!app.plan.current) {
         app.activity_times.fix_time_result = "No plan is currently loaded.";
     } else {
@@ -22,10 +20,6 @@ Task on(App& app, const msg::FixActivityTimes&) {
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<ActivityTimesMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<ActivityTimesMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

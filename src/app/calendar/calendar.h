@@ -9,7 +9,7 @@
 
 #include "calculators/compliance.h"
 #include "model/plan.h"
-#include "model/session_slot.h"
+#include "model/plan_choices.h"
 #include "util/date.h"
 
 // The month calendar: the plan's dated workouts and its competitions as

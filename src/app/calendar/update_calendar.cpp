@@ -12,9 +12,7 @@ std::vector<CalendarEntry> App::calendar_entries() const {
 
 util::Date App::calendar_agenda_day() const { return calendar.selected_day.value_or(calendar.shown_month); }
 
-namespace {
-
-Task on(App& app, const msg::OpenCalendarDialog&) {
+static Task on(App& app, const msg::OpenCalendarDialog&) {
     const util::Date start = calendar_start_day(app.current_plan(), app.today());
     app.calendar.shown_month = util::calendar_month_start(start);
     app.calendar.selected_day = start;
@@ -22,31 +20,31 @@ Task on(App& app, const msg::OpenCalendarDialog&) {
     return {};
 }
 
+namespace {
+
 void focus_calendar_month(App& app, util::Date month) {
     app.calendar.shown_month = month;
     app.calendar.selected_day = first_entry_day_in_month(app.calendar_entries(), month);
 }
 
-Task on(App& app, const msg::CalendarPreviousMonth&) {
+}  // namespace
+
+static Task on(App& app, const msg::CalendarPreviousMonth&) {
     focus_calendar_month(app, util::previous_month_start(app.calendar.shown_month));
     return {};
 }
 
-Task on(App& app, const msg::CalendarNextMonth&) {
+static Task on(App& app, const msg::CalendarNextMonth&) {
     focus_calendar_month(app, util::next_month_start(app.calendar.shown_month));
     return {};
 }
 
-Task on(App& app, const msg::CalendarDaySelected& m) {
+static Task on(App& app, const msg::CalendarDaySelected& m) {
     app.calendar.selected_day = m.date;
     app.calendar.shown_month = util::calendar_month_start(m.date);
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<CalendarMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<CalendarMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

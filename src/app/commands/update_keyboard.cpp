@@ -94,15 +94,9 @@ ShortcutOutcome translate_shortcut(const App& app, const msg::KeyboardShortcut& 
     return *translated;
 }
 
-namespace {
+static Task on(App&, const msg::FocusNext&) { return effect::FocusNextWidget{}; }
+static Task on(App&, const msg::FocusPrevious&) { return effect::FocusPreviousWidget{}; }
 
-Task on(App&, const msg::FocusNext&) { return effect::FocusNextWidget{}; }
-Task on(App&, const msg::FocusPrevious&) { return effect::FocusPreviousWidget{}; }
-
-}  // namespace
-
-Task update(App& app, MessageOf<KeyboardMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<KeyboardMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -5,8 +5,7 @@
 
 #include "app/message_types.h"
 #include "app/type_list.h"
-#include "model/competition_importance.h"
-#include "model/workout_type.h"
+#include "model/plan_choices.h"
 
 // The competitions dialog.
 namespace msg {

@@ -2,33 +2,31 @@
 
 namespace app {
 
-namespace {
-
-Task on(App& app, const msg::OpenCompetitionsDialog&) {
+static Task on(App& app, const msg::OpenCompetitionsDialog&) {
     app.dialog.modal = Modal::Competitions;
     app.competitions.draft = {};
     return {};
 }
 
-Task on(App& app, const msg::NewCompetitionDisciplineDistanceChanged& m) {
+static Task on(App& app, const msg::NewCompetitionDisciplineDistanceChanged& m) {
     app.competitions.draft.new_discipline_distance_text = m.text;
     app.competitions.draft.error.reset();
     return {};
 }
 
-Task on(App& app, const msg::AddCompetitionDiscipline&) {
+static Task on(App& app, const msg::AddCompetitionDiscipline&) {
     app.competitions.draft.add_discipline();
     return {};
 }
 
-Task on(App& app, const msg::RemoveCompetitionDiscipline& m) {
+static Task on(App& app, const msg::RemoveCompetitionDiscipline& m) {
     auto& disciplines = app.competitions.draft.disciplines;
     if (m.row < disciplines.size()) disciplines.erase(disciplines.begin() + static_cast<std::ptrdiff_t>(m.row));
     return {};
 }
 
 // A date that does not read leaves the form as it is, to be corrected.
-Task on(App& app, const msg::AddCompetition&) {
+static Task on(App& app, const msg::AddCompetition&) {
     if (!app.plan.current) return {};
     auto competition = app.competitions.draft.competition();
     if (!competition) return {};
@@ -37,13 +35,13 @@ Task on(App& app, const msg::AddCompetition&) {
     return {};
 }
 
-Task on(App& app, const msg::EditCompetition& m) {
+static Task on(App& app, const msg::EditCompetition& m) {
     if (app.plan.current && m.competition < app.plan.current->m_competitions.size())
         app.competitions.draft.start_editing(m.competition, app.plan.current->m_competitions[m.competition]);
     return {};
 }
 
-Task on(App& app, const msg::UpdateCompetition&) {
+static Task on(App& app, const msg::UpdateCompetition&) {
     const auto& draft = app.competitions.draft;
     if (!draft.editing) return {};
     auto competition = draft.competition();
@@ -54,12 +52,12 @@ Task on(App& app, const msg::UpdateCompetition&) {
     return {};
 }
 
-Task on(App& app, const msg::CancelCompetitionEdit&) {
+static Task on(App& app, const msg::CancelCompetitionEdit&) {
     app.competitions.draft = {};
     return {};
 }
 
-Task on(App& app, const msg::DeleteCompetition& m) {
+static Task on(App& app, const msg::DeleteCompetition& m) {
     if (!app.plan.current) return {};
     auto& list = app.plan.current->m_competitions;
     if (m.competition >= list.size()) return {};
@@ -68,10 +66,6 @@ Task on(App& app, const msg::DeleteCompetition& m) {
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<CompetitionMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<CompetitionMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -14,9 +14,7 @@ void App::show_notice(std::string title, std::string text) {
     dialog.modal = Modal::Notice;
 }
 
-namespace {
-
-Task on(App& app, const msg::CloseModal&) {
+static Task on(App& app, const msg::CloseModal&) {
     Task task;
     if (app.garmin.link.reading) task = effect::CancelJob{*app.garmin.link.reading};
     app.dialog.modal.reset();
@@ -33,15 +31,11 @@ Task on(App& app, const msg::CloseModal&) {
     return task;
 }
 
-Task on(App& app, const msg::DismissToast& dismiss) {
+static Task on(App& app, const msg::DismissToast& dismiss) {
     if (dismiss.counter == app.feedback.toast_counter) app.feedback.toast_text.reset();
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<DialogMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<DialogMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -25,7 +25,9 @@ Task export_plan_file(App& app, const io::PlanExportFormat& format) {
     }};
 }
 
-Task on(App& app, const msg::ExportGarminWorkouts&) {
+}  // namespace
+
+static Task on(App& app, const msg::ExportGarminWorkouts&) {
     if (!app.plan.current) return {};
     const auto folder = app.platform().choose_folder(io::kFitExportFolderDialogTitle);
     if (!folder) return {};
@@ -36,7 +38,7 @@ Task on(App& app, const msg::ExportGarminWorkouts&) {
     }};
 }
 
-Task on(App& app, const msg::GarminWorkoutsExported& m) {
+static Task on(App& app, const msg::GarminWorkoutsExported& m) {
     auto& log = util::logger("pacewright");
     if (m.error) {
         const util::Error error{*m.error};
@@ -49,11 +51,11 @@ Task on(App& app, const msg::GarminWorkoutsExported& m) {
     return app.show_toast(report);
 }
 
-Task on(App& app, const msg::ExportHtml&) { return export_plan_file(app, io::html_export_format()); }
+static Task on(App& app, const msg::ExportHtml&) { return export_plan_file(app, io::html_export_format()); }
 
-Task on(App& app, const msg::ExportCalendar&) { return export_plan_file(app, io::calendar_export_format()); }
+static Task on(App& app, const msg::ExportCalendar&) { return export_plan_file(app, io::calendar_export_format()); }
 
-Task on(App& app, const msg::PlanFileExported& m) {
+static Task on(App& app, const msg::PlanFileExported& m) {
     if (m.error) {
         app.show_notice(io::kPlanExportFailureTitle, io::plan_export_failure_message(m.path, util::Error{*m.error}));
         return {};
@@ -61,10 +63,6 @@ Task on(App& app, const msg::PlanFileExported& m) {
     return app.show_toast(io::plan_export_success_toast(m.path));
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<ExportMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<ExportMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

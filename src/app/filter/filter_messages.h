@@ -3,8 +3,7 @@
 #include "app/message_types.h"
 #include "app/type_list.h"
 #include "calculators/plan_filter.h"
-#include "model/activity_part.h"
-#include "model/workout_type.h"
+#include "model/plan_choices.h"
 
 // The filter dialog and the filter itself.
 namespace msg {

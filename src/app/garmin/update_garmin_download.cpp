@@ -21,7 +21,9 @@ std::function<Message(const JobContext&)> garmin_sync_job(garmin::Environment en
     };
 }
 
-Task on(App& app, const msg::StartGarminDownload&) {
+}  // namespace
+
+static Task on(App& app, const msg::StartGarminDownload&) {
     GarminDownloadState& download = app.garmin.download;
     if (download.running()) return {};
     const JobId job = app.allocate_job_id();
@@ -31,19 +33,19 @@ Task on(App& app, const msg::StartGarminDownload&) {
     return effect::RunJob{garmin_sync_job(app.platform().environment), job};
 }
 
-Task on(App& app, const msg::GarminDownloadProgress& progress) {
+static Task on(App& app, const msg::GarminDownloadProgress& progress) {
     if (auto* running = std::get_if<GarminDownloadRunning>(&app.garmin.download.sync))
         running->progress = GarminDownloadProgress{progress.done, progress.total};
     return {};
 }
 
-Task on(App& app, const msg::CancelGarminDownload&) {
+static Task on(App& app, const msg::CancelGarminDownload&) {
     const auto* running = std::get_if<GarminDownloadRunning>(&app.garmin.download.sync);
     if (!running) return {};
     return effect::CancelJob{running->job};
 }
 
-Task on(App& app, const msg::GarminDownloadFinished& finished) {
+static Task on(App& app, const msg::GarminDownloadFinished& finished) {
     GarminDownloadState& download = app.garmin.download;
     download.sync = GarminDownloadIdle{};
     auto& log = util::logger("pacewright");
@@ -69,10 +71,6 @@ Task on(App& app, const msg::GarminDownloadFinished& finished) {
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<GarminDownloadMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<GarminDownloadMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -9,9 +9,7 @@
 
 namespace app {
 
-namespace {
-
-Task on(App& app, const msg::OpenLinkGarminActivityDialog&) {
+static Task on(App& app, const msg::OpenLinkGarminActivityDialog&) {
     app.garmin.link = {};
     app.dialog.modal = Modal::LinkGarminActivity;
     // A cache can hold years of runs; decoding them all would stall the window.
@@ -23,7 +21,7 @@ Task on(App& app, const msg::OpenLinkGarminActivityDialog&) {
                           job};
 }
 
-Task on(App& app, const msg::CachedActivitiesRead& read) {
+static Task on(App& app, const msg::CachedActivitiesRead& read) {
     GarminLinkState& link = app.garmin.link;
     // The dialog was closed, or opened again, while this reading ran.
     if (link.reading != read.job) return {};
@@ -38,7 +36,7 @@ Task on(App& app, const msg::CachedActivitiesRead& read) {
     return {};
 }
 
-Task on(App& app, const msg::LinkGarminWorkoutSelectionChanged& changed) {
+static Task on(App& app, const msg::LinkGarminWorkoutSelectionChanged& changed) {
     GarminLinkState& link = app.garmin.link;
     link.workout_label = changed.text;
     link.workout = parse_workout_selection_index(changed.text);
@@ -57,14 +55,14 @@ Task on(App& app, const msg::LinkGarminWorkoutSelectionChanged& changed) {
     return {};
 }
 
-Task on(App& app, const msg::LinkGarminActivitySelectionChanged& changed) {
+static Task on(App& app, const msg::LinkGarminActivitySelectionChanged& changed) {
     GarminLinkState& link = app.garmin.link;
     link.activity_label = changed.text;
     link.activity = parse_workout_selection_index(changed.text);
     return {};
 }
 
-Task on(App& app, const msg::LinkGarminActivity&) {
+static Task on(App& app, const msg::LinkGarminActivity&) {
     GarminLinkState& link = app.garmin.link;
     if (!app.link_activity()) {
         link.error = "Select a downloaded activity first.";
@@ -86,15 +84,13 @@ Task on(App& app, const msg::LinkGarminActivity&) {
     return {};
 }
 
-Task on(App& app, const msg::UnlinkGarminActivity&) {
+static Task on(App& app, const msg::UnlinkGarminActivity&) {
     GarminLinkState& link = app.garmin.link;
     if (app.link_workout()) app.plan.current->m_workouts[*link.workout].edit().m_garmin_fit_file.reset();
     link.activity.reset();
     link.activity_label.reset();
     return {};
 }
-
-}  // namespace
 
 const model::Workout* App::link_workout() const {
     const auto& selected = garmin.link.workout;
@@ -108,8 +104,6 @@ const fit_activity::FitActivitySummary* App::link_activity() const {
     return &link.cached_activities[*link.activity];
 }
 
-Task update(App& app, MessageOf<GarminLinkMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<GarminLinkMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -18,7 +18,9 @@ model::Workout imported_copy(const model::Workout& source, std::uint32_t period,
     return copy;
 }
 
-Task on(App& app, const msg::OpenImportWorkoutDialog&) {
+}  // namespace
+
+static Task on(App& app, const msg::OpenImportWorkoutDialog&) {
     app.import_workout = {};
     const auto path = app.platform().choose_file_to_open(kPlanFilter);
     if (!path) return {};
@@ -33,7 +35,7 @@ Task on(App& app, const msg::OpenImportWorkoutDialog&) {
     return {};
 }
 
-Task on(App& app, const msg::ImportWorkoutToggled& toggled) {
+static Task on(App& app, const msg::ImportWorkoutToggled& toggled) {
     auto& selection = app.import_workout.selection;
     if (toggled.selected)
         selection.insert(toggled.workout);
@@ -42,7 +44,7 @@ Task on(App& app, const msg::ImportWorkoutToggled& toggled) {
     return {};
 }
 
-Task on(App& app, const msg::ImportSelectAll&) {
+static Task on(App& app, const msg::ImportSelectAll&) {
     auto& state = app.import_workout;
     if (!state.plan) return {};
     state.selection.clear();
@@ -50,12 +52,12 @@ Task on(App& app, const msg::ImportSelectAll&) {
     return {};
 }
 
-Task on(App& app, const msg::ImportSelectNone&) {
+static Task on(App& app, const msg::ImportSelectNone&) {
     app.import_workout.selection.clear();
     return {};
 }
 
-Task on(App& app, const msg::ConfirmImportWorkouts&) {
+static Task on(App& app, const msg::ConfirmImportWorkouts&) {
     const auto& state = app.import_workout;
     if (app.plan.current && state.plan) {
         const auto& source = state.plan->m_workouts;
@@ -69,10 +71,6 @@ Task on(App& app, const msg::ConfirmImportWorkouts&) {
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<ImportMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<ImportMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -2,9 +2,7 @@
 
 namespace app {
 
-namespace {
-
-Task on(App& app, const msg::OpenManual&) {
+static Task on(App& app, const msg::OpenManual&) {
     // The pages are listed afresh each time the window opens, so pages added
     // meanwhile show up; an open window is only brought forward.
     if (!app.windows.manual) {
@@ -16,7 +14,7 @@ Task on(App& app, const msg::OpenManual&) {
     return open_window(app, WindowKind::Manual, app.windows.manual);
 }
 
-Task on(App& app, const msg::ManualDocSelected& selected) {
+static Task on(App& app, const msg::ManualDocSelected& selected) {
     auto text = io::load_markdown_file(app.manual.docs_folder, selected.file_name);
     if (text) {
         app.manual.content = std::move(*text);
@@ -30,12 +28,8 @@ Task on(App& app, const msg::ManualDocSelected& selected) {
 }
 
 // Links are not followed: the manual never opens a browser or another file.
-Task on(App&, const msg::ManualLinkClicked&) { return {}; }
+static Task on(App&, const msg::ManualLinkClicked&) { return {}; }
 
-}  // namespace
-
-Task update(App& app, MessageOf<ManualMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<ManualMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

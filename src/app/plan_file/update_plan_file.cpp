@@ -110,24 +110,22 @@ bool App::save_plan(bool always_ask) {
     return true;
 }
 
-namespace {
+static Task on(App& app, const msg::NewPlan&) { return app.request(PlanAction::NewPlan); }
+static Task on(App& app, const msg::OpenPlan&) { return app.request(PlanAction::OpenPlan); }
+static Task on(App& app, const msg::ClosePlan&) { return app.request(PlanAction::ClosePlan); }
+static Task on(App& app, const msg::Quit&) { return app.request(PlanAction::Quit); }
 
-Task on(App& app, const msg::NewPlan&) { return app.request(PlanAction::NewPlan); }
-Task on(App& app, const msg::OpenPlan&) { return app.request(PlanAction::OpenPlan); }
-Task on(App& app, const msg::ClosePlan&) { return app.request(PlanAction::ClosePlan); }
-Task on(App& app, const msg::Quit&) { return app.request(PlanAction::Quit); }
-
-Task on(App& app, const msg::SavePlan&) {
+static Task on(App& app, const msg::SavePlan&) {
     app.save_plan(false);
     return {};
 }
 
-Task on(App& app, const msg::SavePlanAs&) {
+static Task on(App& app, const msg::SavePlanAs&) {
     app.save_plan(true);
     return {};
 }
 
-Task on(App& app, const msg::SaveAndContinue&) {
+static Task on(App& app, const msg::SaveAndContinue&) {
     if (app.save_plan(false)) return update(app, msg::DiscardAndContinue{});
     // A failed write replaced the prompt with its notice: the action waiting
     // behind the prompt is dropped. A cancelled file dialog keeps the prompt.
@@ -135,17 +133,13 @@ Task on(App& app, const msg::SaveAndContinue&) {
     return {};
 }
 
-Task on(App& app, const msg::DiscardAndContinue&) {
+static Task on(App& app, const msg::DiscardAndContinue&) {
     app.dialog.modal.reset();
     const auto action = std::exchange(app.dialog.pending_action, std::nullopt);
     if (!action) return {};
     return app.run_action(*action);
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<PlanFileMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<PlanFileMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

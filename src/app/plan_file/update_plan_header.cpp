@@ -2,17 +2,13 @@
 
 namespace app {
 
-namespace {
-
 // Every keystroke edits the plan; consecutive keystrokes merge into one
 // undo step.
-Task on(App& app, const msg::PlanNameChanged& changed) {
+static Task on(App& app, const msg::PlanNameChanged& changed) {
     app.plan.name_text = changed.text;
     if (app.plan.current) app.plan.current->m_name = changed.text;
     return {};
 }
-
-}  // namespace
 
 void DatePickerOf<PlanStartPicker>::set_open(App& app, NoRow, bool open) { app.plan.start_picker_open = open; }
 
@@ -26,8 +22,6 @@ void DatePickerOf<PlanEndPicker>::set_day(App& app, NoRow, util::Date day) {
     if (app.plan.current) app.plan.current->m_end = day;
 }
 
-Task update(App& app, MessageOf<PlanHeaderMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<PlanHeaderMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -7,8 +7,7 @@
 #include "app/date_picker/date_picker_messages.h"
 #include "app/message_types.h"
 #include "app/type_list.h"
-#include "model/block_status.h"
-#include "model/session_slot.h"
+#include "model/plan_choices.h"
 #include "util/date.h"
 
 namespace app {

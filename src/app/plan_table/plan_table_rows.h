@@ -11,7 +11,7 @@
 
 #include "calculators/compliance.h"
 #include "calculators/plan_filter.h"
-#include "model/block_status.h"
+#include "model/plan_choices.h"
 #include "model/plan.h"
 #include "util/date.h"
 

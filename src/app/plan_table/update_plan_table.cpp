@@ -14,17 +14,19 @@ const model::Workout* App::table_workout(std::size_t workout) const {
 
 namespace {
 
-const model::Activity* table_activity(const App& app, std::size_t workout, std::size_t activity) {
+// Writes the activity's field only when the value differs: an edit copies the
+// workout out of the history it shares, and an unchanged value must not.
+template <class Field, class Value>
+void set_activity_field(App& app, std::size_t workout, std::size_t activity, Field model::Activity::*field,
+                        const Value& value) {
     const model::Workout* found = app.table_workout(workout);
-    if (!found || activity >= found->m_activities.size()) return nullptr;
-    return &found->m_activities[activity];
+    if (!found || activity >= found->m_activities.size() || found->m_activities[activity].*field == value) return;
+    app.plan.current->m_workouts[workout].edit().m_activities[activity].*field = value;
 }
 
-model::Activity& edit_table_activity(App& app, std::size_t workout, std::size_t activity) {
-    return app.plan.current->m_workouts[workout].edit().m_activities[activity];
-}
+}  // namespace
 
-Task on(App& app, const msg::PeriodCollapsedChanged& m) {
+static Task on(App& app, const msg::PeriodCollapsedChanged& m) {
     if (m.collapsed)
         app.plan_table.collapsed_periods.insert(m.period);
     else
@@ -32,7 +34,7 @@ Task on(App& app, const msg::PeriodCollapsedChanged& m) {
     return {};
 }
 
-Task on(App& app, const msg::BlockCollapsedChanged& m) {
+static Task on(App& app, const msg::BlockCollapsedChanged& m) {
     if (m.collapsed)
         app.plan_table.collapsed_blocks.insert({m.period, m.block});
     else
@@ -40,12 +42,10 @@ Task on(App& app, const msg::BlockCollapsedChanged& m) {
     return {};
 }
 
-Task on(App& app, const msg::BlockStatusChanged& m) {
+static Task on(App& app, const msg::BlockStatusChanged& m) {
     if (app.plan.current) app.plan.current->set_block_status(m.period, m.block, m.status);
     return {};
 }
-
-}  // namespace
 
 void DatePickerOf<WorkoutRowPicker>::set_open(App& app, std::size_t workout, bool open) {
     if (!open)
@@ -58,9 +58,7 @@ void DatePickerOf<WorkoutRowPicker>::set_day(App& app, std::size_t workout, util
     if (app.table_workout(workout)) app.plan.current->m_workouts[workout].edit().m_planned_date = day;
 }
 
-namespace {
-
-Task on(App& app, const msg::WorkoutSessionSlotChanged& m) {
+static Task on(App& app, const msg::WorkoutSessionSlotChanged& m) {
     const model::Workout* workout = app.table_workout(m.workout);
     // A slot means nothing without a day to place it on.
     if (workout && workout->m_planned_date && workout->m_session_slot != m.slot)
@@ -68,13 +66,13 @@ Task on(App& app, const msg::WorkoutSessionSlotChanged& m) {
     return {};
 }
 
-Task on(App& app, const msg::WorkoutNotesChanged& m) {
+static Task on(App& app, const msg::WorkoutNotesChanged& m) {
     const model::Workout* workout = app.table_workout(m.workout);
     if (workout && workout->m_notes != m.text) app.plan.current->m_workouts[m.workout].edit().m_notes = m.text;
     return {};
 }
 
-Task on(App& app, const msg::WorkoutAvgHeartRateChanged& m) {
+static Task on(App& app, const msg::WorkoutAvgHeartRateChanged& m) {
     const model::Workout* workout = app.table_workout(m.workout);
     if (!workout) return {};
     const std::string_view text = util::trim(m.text);
@@ -88,7 +86,7 @@ Task on(App& app, const msg::WorkoutAvgHeartRateChanged& m) {
     return {};
 }
 
-Task on(App& app, const msg::DeleteWorkout& m) {
+static Task on(App& app, const msg::DeleteWorkout& m) {
     if (!app.table_workout(m.workout)) return {};
     auto& workouts = app.plan.current->m_workouts;
     workouts.erase(workouts.begin() + static_cast<std::ptrdiff_t>(m.workout));
@@ -97,41 +95,29 @@ Task on(App& app, const msg::DeleteWorkout& m) {
     return app.show_toast("Workout deleted. Press Ctrl+Z to undo");
 }
 
-Task on(App& app, const msg::ActivityRepsCompletedChanged& m) {
-    const model::Activity* activity = table_activity(app, m.workout, m.activity);
-    if (activity && activity->m_num_reps_completed != m.value)
-        edit_table_activity(app, m.workout, m.activity).m_num_reps_completed = m.value;
+static Task on(App& app, const msg::ActivityRepsCompletedChanged& m) {
+    set_activity_field(app, m.workout, m.activity, &model::Activity::m_num_reps_completed, m.value);
     return {};
 }
 
-Task on(App& app, const msg::ActivityTimeNeededChanged& m) {
-    const model::Activity* activity = table_activity(app, m.workout, m.activity);
-    const util::Duration time = calculators::parse_duration_string(m.text);
-    if (activity && activity->m_time_needed != time)
-        edit_table_activity(app, m.workout, m.activity).m_time_needed = time;
+static Task on(App& app, const msg::ActivityTimeNeededChanged& m) {
+    set_activity_field(app, m.workout, m.activity, &model::Activity::m_time_needed,
+                       calculators::parse_duration_string(m.text));
     return {};
 }
 
-Task on(App& app, const msg::ActivityDistanceCoveredChanged& m) {
-    const model::Activity* activity = table_activity(app, m.workout, m.activity);
-    const auto distance = util::parse_unsigned<std::uint64_t>(m.text);
-    if (activity && distance && activity->m_distance_covered != *distance)
-        edit_table_activity(app, m.workout, m.activity).m_distance_covered = *distance;
+static Task on(App& app, const msg::ActivityDistanceCoveredChanged& m) {
+    if (const auto distance = util::parse_unsigned<std::uint64_t>(m.text))
+        set_activity_field(app, m.workout, m.activity, &model::Activity::m_distance_covered, *distance);
     return {};
 }
 
-Task on(App& app, const msg::ActivityPaceAchievedChanged& m) {
-    const model::Activity* activity = table_activity(app, m.workout, m.activity);
-    const util::Duration pace = calculators::parse_pace_to_duration(m.text);
-    if (activity && activity->m_pace_achieved != pace)
-        edit_table_activity(app, m.workout, m.activity).m_pace_achieved = pace;
+static Task on(App& app, const msg::ActivityPaceAchievedChanged& m) {
+    set_activity_field(app, m.workout, m.activity, &model::Activity::m_pace_achieved,
+                       calculators::parse_pace_to_duration(m.text));
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<PlanTableMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<PlanTableMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -15,7 +15,9 @@ std::optional<std::uint32_t> read_days_in_block(std::string_view text) {
     return util::parse_unsigned<std::uint32_t>(text);
 }
 
-Task on(App& app, const msg::OpenSettingsDialog&) {
+}  // namespace
+
+static Task on(App& app, const msg::OpenSettingsDialog&) {
     app.dialog.modal = Modal::Settings;
     app.settings.days_in_block_text = std::to_string(app.settings.active.days_in_block);
     app.settings.draft_validation = app.settings.active.m_validation;
@@ -23,13 +25,13 @@ Task on(App& app, const msg::OpenSettingsDialog&) {
     return {};
 }
 
-Task on(App& app, const msg::SettingsDaysInBlockChanged& changed) {
+static Task on(App& app, const msg::SettingsDaysInBlockChanged& changed) {
     app.settings.days_in_block_text = changed.text;
     app.settings.error_text.clear();
     return {};
 }
 
-Task on(App& app, const msg::SaveSettings&) {
+static Task on(App& app, const msg::SaveSettings&) {
     const auto days = read_days_in_block(app.settings.days_in_block_text);
     if (!days) {
         app.settings.error_text = "Days in block must be a whole number between 1 and 14.";
@@ -56,10 +58,6 @@ Task on(App& app, const msg::SaveSettings&) {
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<SettingsMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<SettingsMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

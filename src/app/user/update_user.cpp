@@ -2,16 +2,14 @@
 #include "io/user_file.h"
 
 namespace app {
-namespace {
-
-Task on(App& app, const msg::OpenUserDialog&) {
+static Task on(App& app, const msg::OpenUserDialog&) {
     app.dialog.modal = Modal::User;
     app.athlete.error.reset();
     app.athlete.drafts = app.athlete.user ? UserDrafts::of(*app.athlete.user) : UserDrafts{};
     return {};
 }
 
-Task on(App& app, const msg::LoadUserFile&) {
+static Task on(App& app, const msg::LoadUserFile&) {
     app.dialog.modal = Modal::User;
     const auto path = app.platform().choose_file_to_open(FileFilter{"User Settings", "json"});
     if (!path) return {};
@@ -27,7 +25,7 @@ Task on(App& app, const msg::LoadUserFile&) {
     return {};
 }
 
-Task on(App& app, const msg::SaveUser&) {
+static Task on(App& app, const msg::SaveUser&) {
     auto user = app.athlete.drafts.to_user();
     if (!user) {
         app.athlete.error = user.message();
@@ -44,10 +42,6 @@ Task on(App& app, const msg::SaveUser&) {
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<UserMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<UserMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

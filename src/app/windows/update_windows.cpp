@@ -10,13 +10,11 @@ Task open_window(App& app, WindowKind kind, std::optional<WindowId>& slot) {
     return effect::OpenWindow{*slot, kind};
 }
 
-namespace {
-
-Task on(App& app, const msg::OpenCalculator&) {
+static Task on(App& app, const msg::OpenCalculator&) {
     return open_window(app, WindowKind::Calculator, app.windows.calculator);
 }
 
-Task on(App& app, const msg::WindowOpened& opened) {
+static Task on(App& app, const msg::WindowOpened& opened) {
     switch (opened.kind) {
         case WindowKind::Main: app.windows.main = opened.window; break;
         case WindowKind::Calculator: app.windows.calculator = opened.window; break;
@@ -25,22 +23,18 @@ Task on(App& app, const msg::WindowOpened& opened) {
     return {};
 }
 
-Task on(App& app, const msg::WindowCloseRequested& request) {
+static Task on(App& app, const msg::WindowCloseRequested& request) {
     if (request.window == app.windows.main) return update(app, msg::Quit{});
     return effect::CloseWindow{request.window};
 }
 
-Task on(App& app, const msg::WindowClosed& closed) {
+static Task on(App& app, const msg::WindowClosed& closed) {
     for (std::optional<WindowId>* slot : {&app.windows.main, &app.windows.calculator, &app.windows.manual})
         if (*slot == closed.window) slot->reset();
     if (!app.windows.main && !app.windows.calculator && !app.windows.manual) return effect::Exit{};
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<WindowMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<WindowMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

@@ -5,38 +5,32 @@
 #include "app/workout_dialogs/workout_selection.h"
 
 namespace app {
-namespace {
-
-Task on(App& app, const msg::AddNewActivity&) {
+static Task on(App& app, const msg::AddNewActivity&) {
     app.workout_dialogs.new_workout.add_activity();
     return {};
 }
 
-Task on(App& app, const msg::RemoveNewActivity& m) {
+static Task on(App& app, const msg::RemoveNewActivity& m) {
     app.workout_dialogs.new_workout.remove_activity(m.activity);
     return {};
 }
 
-Task on(App& app, const msg::AddWorkoutToPlan&) {
+static Task on(App& app, const msg::AddWorkoutToPlan&) {
     if (!app.plan.current) return {};
     app.plan.current->m_workouts.emplace_back(app.workout_dialogs.new_workout.workout());
     app.workout_dialogs.new_workout.reset_after_adding_workout();
     return {};
 }
 
-}  // namespace
-
 // The edit-workout dialog.
 
-namespace {
-
-Task on(App& app, const msg::OpenEditWorkoutDialog&) {
+static Task on(App& app, const msg::OpenEditWorkoutDialog&) {
     app.workout_dialogs.edit = {};
     app.dialog.modal = Modal::EditWorkout;
     return {};
 }
 
-Task on(App& app, const msg::EditWorkout& m) {
+static Task on(App& app, const msg::EditWorkout& m) {
     app.workout_dialogs.edit = {};
     if (const model::Workout* workout = app.table_workout(m.workout)) {
         app.workout_dialogs.edit.select(m.workout, workout);
@@ -46,15 +40,13 @@ Task on(App& app, const msg::EditWorkout& m) {
     return {};
 }
 
-Task on(App& app, const msg::EditWorkoutSelectionChanged& m) {
+static Task on(App& app, const msg::EditWorkoutSelectionChanged& m) {
     auto& edit = app.workout_dialogs.edit;
     edit.selection_label = m.text;
     edit.date_picker_open = false;
     if (const auto index = parse_workout_selection_index(m.text)) edit.select(*index, app.table_workout(*index));
     return {};
 }
-
-}  // namespace
 
 void DatePickerOf<EditWorkoutPicker>::set_open(App& app, NoRow, bool open) {
     app.workout_dialogs.edit.date_picker_open = open;
@@ -68,15 +60,13 @@ void DatePickerOf<EditWorkoutPicker>::set_day(App& app, NoRow, std::optional<uti
     if (!day) draft->m_session_slot = model::SessionSlot::Any;
 }
 
-namespace {
-
-Task on(App& app, const msg::EditWorkoutSessionSlotChanged& m) {
+static Task on(App& app, const msg::EditWorkoutSessionSlotChanged& m) {
     auto& draft = app.workout_dialogs.edit.workout;
     if (draft && draft->m_planned_date) draft->m_session_slot = m.value;
     return {};
 }
 
-Task on(App& app, const msg::ConfirmEditWorkout&) {
+static Task on(App& app, const msg::ConfirmEditWorkout&) {
     auto& edit = app.workout_dialogs.edit;
     if (edit.workout) {
         model::Workout copy = *edit.workout;
@@ -92,16 +82,12 @@ Task on(App& app, const msg::ConfirmEditWorkout&) {
     return {};
 }
 
-Task on(App& app, const msg::CancelEditWorkout&) {
+static Task on(App& app, const msg::CancelEditWorkout&) {
     app.workout_dialogs.edit = {};
     app.dialog.modal.reset();
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<WorkoutDialogMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<WorkoutDialogMessages> message) { return reduce_with_on(app, message); }
 
 }  // namespace app

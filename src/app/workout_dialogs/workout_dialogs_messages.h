@@ -8,12 +8,7 @@
 #include "app/message_types.h"
 #include "app/type_list.h"
 #include "model/activity.h"
-#include "model/activity_intensity.h"
-#include "model/activity_part.h"
-#include "model/session_slot.h"
-#include "model/workout_goal.h"
-#include "model/workout_kind.h"
-#include "model/workout_type.h"
+#include "model/plan_choices.h"
 
 namespace app {
 

@@ -31,11 +31,11 @@ NoWorkoutsRow::NoWorkoutsRow(QWidget* parent) : RowWidget(parent) {
     row->addStretch(1);
 }
 
+CollapsibleHeaderRow::CollapsibleHeaderRow(Dispatch dispatch, QLabel* title, QWidget* parent)
+    : RowWidget(parent), m_dispatch(std::move(dispatch)), m_chevron(icon_button({})), m_title(title) {}
+
 PeriodHeaderRow::PeriodHeaderRow(Dispatch dispatch, QWidget* parent)
-    : RowWidget(parent),
-      m_dispatch(std::move(dispatch)),
-      m_chevron(icon_button({})),
-      m_title(sized_label({}, kHeaderTextPixels)) {
+    : CollapsibleHeaderRow(std::move(dispatch), sized_label({}, kHeaderTextPixels), parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 10, 10, 0);
     row->setSpacing(5);
@@ -53,11 +53,7 @@ void PeriodHeaderRow::render(const app::PlanTableRow& row) {
 }
 
 BlockHeaderRow::BlockHeaderRow(Dispatch dispatch, QWidget* parent)
-    : RowWidget(parent),
-      m_dispatch(std::move(dispatch)),
-      m_chevron(icon_button({})),
-      m_title(new TableLabel),
-      m_status(new QuietWheel<QComboBox>) {
+    : CollapsibleHeaderRow(std::move(dispatch), new TableLabel, parent), m_status(new QuietWheel<QComboBox>) {
     m_status->setPlaceholderText(QStringLiteral("Status"));
     for (const model::BlockStatus status : model::all_values<model::BlockStatus>())
         m_status->addItem(qt_text(std::string(model::display_text(status))), static_cast<int>(status));

@@ -12,30 +12,32 @@ public:
     void render(const app::PlanTableRow&) override {}
 };
 
-// "Period: 1 - Volumes: Run: 42000 m" with its chevron.
-class PeriodHeaderRow final : public RowWidget {
-public:
-    PeriodHeaderRow(Dispatch dispatch, QWidget* parent);
-    void render(const app::PlanTableRow& row) override;
+// A period's or a block's header: the chevron that collapses it and its
+// title, and the row it shows.
+class CollapsibleHeaderRow : public RowWidget {
+protected:
+    CollapsibleHeaderRow(Dispatch dispatch, QLabel* title, QWidget* parent);
 
-private:
     Dispatch m_dispatch;
     app::PlanTableRow m_row;
     QToolButton* m_chevron;
     QLabel* m_title;
 };
 
+// "Period: 1 - Volumes: Run: 42000 m" with its chevron.
+class PeriodHeaderRow final : public CollapsibleHeaderRow {
+public:
+    PeriodHeaderRow(Dispatch dispatch, QWidget* parent);
+    void render(const app::PlanTableRow& row) override;
+};
+
 // "Block: 2 (2025-01-13) - Volumes: …" with its chevron and status pick list.
-class BlockHeaderRow final : public RowWidget {
+class BlockHeaderRow final : public CollapsibleHeaderRow {
 public:
     BlockHeaderRow(Dispatch dispatch, QWidget* parent);
     void render(const app::PlanTableRow& row) override;
 
 private:
-    Dispatch m_dispatch;
-    app::PlanTableRow m_row;
-    QToolButton* m_chevron;
-    QLabel* m_title;
     QComboBox* m_status;
 };
 

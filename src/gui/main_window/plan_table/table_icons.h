@@ -10,8 +10,7 @@
 class QLabel;
 class QToolButton;
 
-#include "model/activity_intensity.h"
-#include "model/workout_kind.h"
+#include "model/plan_choices.h"
 
 // The plan table's monochrome icons, kept in the program as SVG and painted
 // entirely in the theme's text colour when drawn.
