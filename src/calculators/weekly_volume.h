@@ -6,7 +6,7 @@
 
 #include "model/enum_info.h"
 #include "model/plan.h"
-#include "model/workout_type.h"
+#include "model/plan_choices.h"
 #include "util/date.h"
 
 namespace calculators {

@@ -17,13 +17,15 @@ util::Date clamped(util::Date day, const std::pair<util::Date, util::Date>& days
     return std::clamp(day, days.first, days.second);
 }
 
-Task on(App& app, const msg::OpenProgressDialog&) {
+}  // namespace
+
+static Task on(App& app, const msg::OpenProgressDialog&) {
     app.progress.cursor.reset();
     app.dialog.modal = Modal::Progress;
     return {};
 }
 
-Task on(App& app, const msg::ProgressCursorStepped& m) {
+static Task on(App& app, const msg::ProgressCursorStepped& m) {
     const auto days = plan_days(app);
     const auto from = progress_cursor_day(app);
     if (!days || !from) return {};
@@ -33,16 +35,12 @@ Task on(App& app, const msg::ProgressCursorStepped& m) {
     return {};
 }
 
-Task on(App& app, const msg::ProgressDayPointed& m) {
+static Task on(App& app, const msg::ProgressDayPointed& m) {
     if (const auto days = plan_days(app)) app.progress.cursor = clamped(m.day, *days);
     return {};
 }
 
-}  // namespace
-
-Task update(App& app, MessageOf<ProgressMessages> message) {
-    return message.reduce([&app](const auto& m) -> decltype(on(app, m)) { return on(app, m); });
-}
+Task update(App& app, MessageOf<ProgressMessages> message) { return reduce_with_on(app, message); }
 
 std::optional<util::Date> progress_cursor_day(const App& app) {
     const auto days = plan_days(app);
