@@ -20,7 +20,7 @@ const model::Plan& large_plan() {
 
 void BM_RenderHtmlPage(benchmark::State& state) {
     const model::Plan& plan = large_plan();
-    for (auto _ : state) benchmark::DoNotOptimize(io::render_plan_html(plan));
+    for (auto _ : state) benchmark::DoNotOptimize(io::render_plan_html(plan, util::make_date(2026, 3, 1)));
 }
 BENCHMARK(BM_RenderHtmlPage)->Unit(benchmark::kMillisecond);
 

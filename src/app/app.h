@@ -24,6 +24,7 @@
 #include "app/plan_file/plan_file.h"
 #include "app/plan_table/plan_table.h"
 #include "app/platform.h"
+#include "app/progress/progress.h"
 #include "app/reports/reports.h"
 #include "app/settings/settings.h"
 #include "app/task.h"
@@ -104,6 +105,7 @@ public:
     ReportsState reports;
     CalendarState calendar;
     CalculatorState calculator;
+    ProgressState progress;
     ManualState manual;
 
 private:

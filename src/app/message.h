@@ -15,6 +15,7 @@
 #include "app/placement/placement_messages.h"
 #include "app/plan_file/plan_file_messages.h"
 #include "app/plan_table/plan_table_messages.h"
+#include "app/progress/progress_messages.h"
 #include "app/reports/reports_messages.h"
 #include "app/settings/settings_messages.h"
 #include "app/type_list.h"
@@ -29,6 +30,6 @@ using Message = OneOfList<
     ConcatT<DialogMessages, PlanFileMessages, PlanHeaderMessages, WindowMessages, ManualMessages, PlanTableMessages,
             CalendarMessages, KeyboardMessages, WorkoutDialogMessages, CompetitionMessages, UserMessages,
             SettingsMessages, FilterMessages, ReportMessages, ExportMessages, ActivityTimesMessages, ImportMessages,
-            GarminDownloadMessages, GarminLinkMessages, PlacementMessages, CalculatorMessages>>;
+            GarminDownloadMessages, GarminLinkMessages, PlacementMessages, CalculatorMessages, ProgressMessages>>;
 
 }  // namespace app

@@ -25,6 +25,40 @@ std::string today_text(const std::optional<DayFigures>& today) {
                        round_saturating(today->fatigue), signed_whole_text(today->form));
 }
 
+std::string day_text(const DayFigures& day) {
+    return fmt::format("{}: load {}, fitness {}, fatigue {}, form {}", util::format_iso_date(day.date),
+                       round_saturating(day.load), round_saturating(day.fitness), round_saturating(day.fatigue),
+                       signed_whole_text(day.form));
+}
+
+namespace {
+
+// "3:40", hours and minutes.
+std::string hours_minutes_text(double hours) {
+    constexpr double kMinutesPerHour = 60;
+    const std::int64_t minutes = round_saturating(hours * kMinutesPerHour);
+    return fmt::format("{}:{:02}", minutes / 60, minutes % 60);
+}
+
+}  // namespace
+
+std::string week_text(const WeekVolume& week, std::span<const model::WorkoutType> sports) {
+    std::string text = "Week of " + util::format_iso_date(week.start) + ":";
+    const char* separator = " ";
+    for (const model::WorkoutType sport : sports) {
+        const Volume& v = week.by_sport[static_cast<std::size_t>(sport)];
+        if (v == Volume{}) continue;
+        text += separator;
+        text += model::display_text(sport);
+        if (v.planned_km > 0 || v.completed_km > 0)
+            text += fmt::format(" {:.1f} of {:.1f} km,", v.completed_km, v.planned_km);
+        text += fmt::format(" {} of {} h", hours_minutes_text(v.completed_hours), hours_minutes_text(v.planned_hours));
+        separator = "; ";
+    }
+    if (text.back() == ':') text += " nothing planned or done";
+    return text;
+}
+
 std::string race_day_text(std::optional<double> form) {
     if (!form) return "Form on race day: none, the race lies outside the plan's days";
     return "Form on race day: " + signed_whole_text(*form);
@@ -36,6 +70,49 @@ std::string threshold_text(const ThresholdPace& threshold) {
                "activity's intensity";
     return fmt::format("Threshold pace {} /km from {}", minutes_seconds_text(*threshold.pace),
                        model::display_text(threshold.source));
+}
+
+namespace {
+
+const char* compliance_symbol(ComplianceMark mark) {
+    switch (mark) {
+        case ComplianceMark::Green: return "✓";
+        case ComplianceMark::Yellow: return "~";
+        case ComplianceMark::Red:
+        case ComplianceMark::Missed: return "✗";
+        case ComplianceMark::Planned: return "○";
+        case ComplianceMark::Unplanned: return "+";
+        case ComplianceMark::None: return "";
+    }
+    return "";
+}
+
+// "101 %" for the marks that compare, otherwise the mark's name.
+std::string compliance_state_text(const Compliance& c) {
+    if (c.mark == ComplianceMark::Missed || !c.percent) return std::string(model::to_json_spelling(c.mark));
+    return fmt::format("{} %", *c.percent);
+}
+
+}  // namespace
+
+std::string compliance_mark_text(const Compliance& compliance) {
+    if (compliance.mark == ComplianceMark::None) return {};
+    return fmt::format("{} {}", compliance_symbol(compliance.mark), compliance_state_text(compliance));
+}
+
+std::string compliance_description(const Compliance& compliance) {
+    const auto name = model::to_json_spelling(compliance.mark);
+    switch (compliance.mark) {
+        case ComplianceMark::Green:
+        case ComplianceMark::Yellow:
+        case ComplianceMark::Red:
+            return fmt::format("Compliance {}: done {} % of the plan", name, compliance.percent.value_or(0));
+        case ComplianceMark::Missed: return "Compliance missed: nothing done and the day has passed";
+        case ComplianceMark::Planned: return "Compliance planned: nothing done yet";
+        case ComplianceMark::Unplanned: return "Compliance unplanned: done without anything planned";
+        case ComplianceMark::None: return {};
+    }
+    return {};
 }
 
 std::string compliance_counts_text(std::span<const Compliance> compliance) {

@@ -36,13 +36,19 @@ double load(double hours, double factor) { return hours * factor * factor * kLoa
 
 }  // namespace
 
+double planned_hours(const model::Activity& a) {
+    return hours_of(a.m_duration, a.m_target_pace, a.m_num_reps, a.m_distance);
+}
+
+double completed_hours(const model::Activity& a) {
+    return hours_of(a.m_time_needed, a.m_pace_achieved, a.m_num_reps_completed, a.m_distance_covered);
+}
+
 TrainingLoad activity_load(const model::Activity& a, model::WorkoutType type,
                            std::optional<util::Duration> threshold_pace) {
     return {
-        .planned = load(hours_of(a.m_duration, a.m_target_pace, a.m_num_reps, a.m_distance),
-                        intensity_factor(a.m_intensity, type, a.m_target_pace, threshold_pace)),
-        .completed = load(hours_of(a.m_time_needed, a.m_pace_achieved, a.m_num_reps_completed, a.m_distance_covered),
-                          intensity_factor(a.m_intensity, type, a.m_pace_achieved, threshold_pace)),
+        .planned = load(planned_hours(a), intensity_factor(a.m_intensity, type, a.m_target_pace, threshold_pace)),
+        .completed = load(completed_hours(a), intensity_factor(a.m_intensity, type, a.m_pace_achieved, threshold_pace)),
     };
 }
 

@@ -18,6 +18,12 @@ struct TrainingLoad {
     bool operator==(const TrainingLoad&) const = default;
 };
 
+// How long an activity was planned to take and took: its recorded time, or
+// when there is none the time its pace gives over its distance. Never
+// negative, always finite.
+double planned_hours(const model::Activity& activity);
+double completed_hours(const model::Activity& activity);
+
 // A run's intensity factor is the threshold pace over the run's pace when
 // both are known; otherwise it follows the activity's intensity.
 TrainingLoad activity_load(const model::Activity& activity, model::WorkoutType type,

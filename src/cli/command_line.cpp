@@ -28,13 +28,15 @@ constexpr ExportFormat kExportFormats[] = {
     {"ics", ExportKind::Calendar, "An iCalendar file", "FILE", "The .ics file"},
 };
 
+// Today as the window reads it, so a page written here and one the window
+// writes on the same day are the same bytes.
+util::Date local_today() { return app::local_date(app::Platform::without_dialogs()); }
+
 Outcome run(const ValidateCommand& command, const app::FileLocations& files) {
     return run_validate(command, files.settings);
 }
-Outcome run(const ExportCommand& command, const app::FileLocations&) { return run_export(command); }
-Outcome run(const ProgressCommand& command, const app::FileLocations&) {
-    return run_progress(command, app::local_date(app::Platform::without_dialogs()));
-}
+Outcome run(const ExportCommand& command, const app::FileLocations&) { return run_export(command, local_today()); }
+Outcome run(const ProgressCommand& command, const app::FileLocations&) { return run_progress(command, local_today()); }
 
 }  // namespace
 

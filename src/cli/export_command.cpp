@@ -6,7 +6,7 @@
 
 namespace cli {
 
-Outcome run_export(const ExportCommand& command, std::chrono::system_clock::time_point now) {
+Outcome run_export(const ExportCommand& command, util::Date today, std::chrono::system_clock::time_point now) {
     const auto plan = read_plan(command.plan);
     if (!plan) return failure(kUsageOrInput, plan.message());
     if (command.kind == ExportKind::Fit) {
@@ -16,7 +16,7 @@ Outcome run_export(const ExportCommand& command, std::chrono::system_clock::time
     }
     const io::PlanExportFormat format =
         command.kind == ExportKind::Html ? io::html_export_format() : io::calendar_export_format();
-    if (const auto written = format.write(command.target, *plan); !written)
+    if (const auto written = format.write(command.target, *plan, today); !written)
         return failure(kFailed, io::plan_export_failure_message(command.target, written.error()));
     return Outcome{kSucceeded, io::plan_export_success_toast(command.target) + "\n", {}};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/outcome.h"
+#include "util/date.h"
 
 namespace cli {
 
@@ -17,9 +18,9 @@ struct ExportCommand {
 };
 
 // Writes the same files, byte for byte, as the window's export of the plan,
-// each atomically, and prints what was written. The FIT files record `now` as
-// their creation time.
-Outcome run_export(const ExportCommand& command,
+// each atomically, and prints what was written. The page marks workouts
+// missed before `today`; the FIT files record `now` as their creation time.
+Outcome run_export(const ExportCommand& command, util::Date today,
                    std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 }  // namespace cli

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "calculators/blocks.h"
+#include "calculators/compliance.h"
+#include "calculators/progress_text.h"
 #include "model/part_order.h"
 #include "io/files.h"
 #include "model/enum_info.h"
@@ -104,6 +106,12 @@ ul.activities li:first-child { border-top: none; }
   margin-right: 6px;
 }
 .badge-optional { background: var(--badge-optional-bg); color: var(--badge-optional-fg); }
+.compliance { color: #ffffff; }
+.compliance-green { background: #2e7d32; }
+.compliance-yellow { background: #8a6100; }
+.compliance-red, .compliance-missed { background: #c62828; }
+.compliance-planned { background: #616161; }
+.compliance-unplanned { background: #1f5fbf; }
 )css";
 
 constexpr std::string_view kScript = R"js(function setAllDetails(open) {
@@ -162,6 +170,17 @@ void write_kind_badge(Page& page, model::WorkoutKind kind) {
         page.line("              <span class=\"badge\">{}</span>", escaped_display(kind));
 }
 
+// The mark's words go to screen readers; the symbol and percent show beside
+// the colour.
+void write_compliance_badge(Page& page, const calculators::Compliance& compliance) {
+    if (compliance.mark == calculators::ComplianceMark::None) return;
+    const std::string description = escape_html(calculators::compliance_description(compliance));
+    page.line(
+        "              <span class=\"badge compliance compliance-{}\" role=\"img\" title=\"{}\" aria-label=\"{}\">{}</span>",
+        model::to_json_spelling(compliance.mark), description, description,
+        escape_html(calculators::compliance_mark_text(compliance)));
+}
+
 void write_activity(Page& page, const model::Activity& activity) {
     const std::string notes = activity.m_notes.empty() ? std::string() : " \u2014 " + escape_html(activity.m_notes);
     page.line(
@@ -171,12 +190,13 @@ void write_activity(Page& page, const model::Activity& activity) {
         activity.m_distance, notes);
 }
 
-void write_card(Page& page, const model::Workout& workout) {
+void write_card(Page& page, const model::Workout& workout, util::Date today) {
     page.line("          <article class=\"card\">");
     page.line("            <header class=\"card-header\">");
     page.line("              <span class=\"workout-title\">{} &middot; {}</span>", escaped_display(workout.m_type),
               escaped_display(workout.m_goal));
     write_kind_badge(page, workout.m_kind);
+    write_compliance_badge(page, calculators::workout_compliance(workout, today));
     page.line("            </header>");
     if (!workout.m_notes.empty()) page.line("            <p class=\"notes\">{}</p>", escape_html(workout.m_notes));
     if (workout.m_avg_heart_rate)
@@ -201,7 +221,7 @@ void open_block(Page& page, std::uint32_t block) {
 void close_block(Page& page) { page.line("      </div></details>"); }
 void close_period(Page& page) { page.line("    </details>"); }
 
-void write_workouts(Page& page, const model::Plan& plan) {
+void write_workouts(Page& page, const model::Plan& plan, util::Date today) {
     if (plan.m_workouts.empty()) {
         page.line("  <p class=\"empty\">No workouts in this plan.</p>");
         return;
@@ -223,7 +243,7 @@ void write_workouts(Page& page, const model::Plan& plan) {
             open_block(page, key.block);
         }
         open = key;
-        write_card(page, workout);
+        write_card(page, workout, today);
     }
     close_block(page);
     close_period(page);
@@ -247,7 +267,7 @@ std::string escape_html(std::string_view text) {
     return escaped;
 }
 
-std::string render_plan_html(const model::Plan& plan) {
+std::string render_plan_html(const model::Plan& plan, util::Date today) {
     Page page;
     write_head(page, plan);
     page.line("<body>");
@@ -258,7 +278,7 @@ std::string render_plan_html(const model::Plan& plan) {
     page.line("    <button type=\"button\" onclick=\"setAllDetails(true)\">Expand All</button>");
     page.line("    <button type=\"button\" onclick=\"setAllDetails(false)\">Collapse All</button>");
     page.line("  </div>");
-    write_workouts(page, plan);
+    write_workouts(page, plan, today);
     page.line("  <script>");
     page.indented_block(kScript);
     page.line("  </script>");
@@ -267,8 +287,8 @@ std::string render_plan_html(const model::Plan& plan) {
     return page.take();
 }
 
-util::Status export_plan_to_html(const std::string& path, const model::Plan& plan) {
-    if (auto written = write_file_atomically(path, render_plan_html(plan)); !written) return written;
+util::Status export_plan_to_html(const std::string& path, const model::Plan& plan, util::Date today) {
+    if (auto written = write_file_atomically(path, render_plan_html(plan, today)); !written) return written;
     log_full_path("Exported plan to HTML file", path);
     return {};
 }

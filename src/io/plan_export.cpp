@@ -9,7 +9,12 @@ namespace io {
 
 PlanExportFormat html_export_format() { return {"HTML Document", "html", export_plan_to_html}; }
 
-PlanExportFormat calendar_export_format() { return {"iCalendar", "ics", export_plan_to_ical}; }
+// A calendar entry carries no compliance, so the day makes no difference.
+PlanExportFormat calendar_export_format() {
+    return {"iCalendar", "ics", [](const std::string& path, const model::Plan& plan, util::Date) {
+                return export_plan_to_ical(path, plan);
+            }};
+}
 
 std::string plan_export_failure_message(const std::string& path, const util::Error& error) {
     return fmt::format("{}: {}", path, error.message);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/plan.h"
+#include "util/date.h"
 #include "util/result.h"
 
 namespace io {
@@ -13,7 +14,8 @@ struct PlanExportFormat {
     // Name of the save dialog's filter and the file extension, without dot.
     const char* filter_name;
     const char* extension;
-    util::Status (*write)(const std::string& path, const model::Plan& plan);
+    // `today` decides which workouts count as missed, where the file shows it.
+    util::Status (*write)(const std::string& path, const model::Plan& plan, util::Date today);
 };
 
 PlanExportFormat html_export_format();

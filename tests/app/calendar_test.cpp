@@ -8,6 +8,8 @@ using namespace testing_app;
 
 namespace {
 
+const util::Date kToday = util::make_date(2025, 3, 4);
+
 util::Date day(int y, unsigned m, unsigned d) { return util::make_date(y, m, d); }
 
 model::Workout dated(util::Date date, std::uint32_t block, model::SessionSlot slot = model::SessionSlot::Any) {
@@ -29,6 +31,11 @@ TEST(CalendarEntries, textsNameTheWorkoutItsSlotKindAndDateBlock) {
     optional.m_type = model::WorkoutType::Bicycle;
     optional.m_goal = model::WorkoutGoal::Endurance;
     optional.m_kind = model::WorkoutKind::Optional;
+    model::Activity ride;
+    ride.m_num_reps = ride.m_num_reps_completed = 1;
+    ride.m_distance = 10000;
+    ride.m_distance_covered = 10100;
+    optional.m_activities = {ride};
     plan.m_workouts.emplace_back(optional);
     plan.m_workouts.emplace_back(dated(day(2024, 12, 1), 1));
     model::Competition race = competition("City 10K", day(2025, 2, 1));
@@ -36,13 +43,14 @@ TEST(CalendarEntries, textsNameTheWorkoutItsSlotKindAndDateBlock) {
     plan.m_competitions = {race, competition("Club race", day(2025, 2, 2))};
     plan.m_competitions[1].m_importance = model::CompetitionImportance::Mid;
 
-    const auto entries = app::calendar_entries(plan, 7);
+    const auto entries = app::calendar_entries(plan, 7, kToday);
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].title, "Workout: Run / Easy");
     EXPECT_EQ(entries[0].detail, "Period 1 / Block 1 / Date Block 1");  // before the plan's start
     EXPECT_EQ(entries[1].title, "Workout: Bicycle / Endurance");
     EXPECT_EQ(entries[1].detail, "AM / Period 1 / Block 2 / Optional / Date Block 3");
     EXPECT_EQ(entries[1].block_number, 2u);
+    EXPECT_EQ(entries[1].compliance, (calculators::Compliance{calculators::ComplianceMark::Green, 101}));
     EXPECT_EQ(entries[2].title, "Competition: City 10K");
     EXPECT_EQ(entries[2].detail, "High / Run 10000 m / Swim");
     EXPECT_TRUE(entries[2].is_competition);
@@ -50,7 +58,7 @@ TEST(CalendarEntries, textsNameTheWorkoutItsSlotKindAndDateBlock) {
     EXPECT_EQ(entries[3].detail, "Mid");
 
     // A stored block length of 0 counts as one day per block.
-    EXPECT_EQ(app::calendar_entries(plan, 0)[1].detail, "AM / Period 1 / Block 2 / Optional / Date Block 15");
+    EXPECT_EQ(app::calendar_entries(plan, 0, kToday)[1].detail, "AM / Period 1 / Block 2 / Optional / Date Block 15");
 }
 
 TEST(CalendarEntries, oneDaySortsCompetitionsThenSlotsThenTitles) {
@@ -66,7 +74,7 @@ TEST(CalendarEntries, oneDaySortsCompetitionsThenSlotsThenTitles) {
     plan.m_competitions = {competition("Zurich", race_day), competition("Aarau", race_day)};
 
     std::vector<std::string> order;
-    for (const auto& entry : app::calendar_entries(plan, 7))
+    for (const auto& entry : app::calendar_entries(plan, 7, kToday))
         order.push_back(entry.title +
                         (entry.is_competition ? "" : " " + std::string(model::display_text(entry.session_slot))));
     const std::vector<std::string> expected{
@@ -106,7 +114,7 @@ TEST(CalendarMonth, daysShowCountFirstTitleAndTheirShade) {
     plan.m_workouts.emplace_back(dated(day(2025, 3, 14), 2));
     plan.m_workouts.emplace_back(dated(day(2025, 4, 1), 2));
     plan.m_competitions = {competition("Race", day(2025, 3, 14)), competition("Solo", day(2025, 3, 20))};
-    const auto entries = app::calendar_entries(plan, 7);
+    const auto entries = app::calendar_entries(plan, 7, kToday);
 
     const app::CalendarMonth grid = app::calendar_month(entries, day(2025, 3, 1), day(2025, 3, 6), day(2025, 3, 20));
     const auto on = [&grid](unsigned d) { return grid.days[d - 1]; };

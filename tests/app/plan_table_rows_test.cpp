@@ -28,7 +28,7 @@ model::Workout workout(std::uint32_t period, std::uint32_t block, std::vector<mo
 class PlanTableRows : public ::testing::Test {
 protected:
     std::vector<app::PlanTableRow> rows() const {
-        return app::build_plan_table_rows({plan, filter, collapsed_periods, collapsed_blocks, open_pickers, 7});
+        return app::build_plan_table_rows({plan, filter, collapsed_periods, collapsed_blocks, open_pickers, 7, today});
     }
     // "P1", "B1.2", "W0", "A0.1": the table's outline in order.
     std::vector<std::string> outline() const {
@@ -54,7 +54,22 @@ protected:
     std::set<std::uint32_t> collapsed_periods;
     std::set<std::pair<std::uint32_t, std::uint32_t>> collapsed_blocks;
     std::map<std::size_t, bool> open_pickers;
+    util::Date today = util::make_date(2025, 3, 4);
 };
+
+// The mark is the row's own, so a new day redraws the rows it changes.
+TEST_F(PlanTableRows, workoutRowsCarryTheirComplianceAsOfToday) {
+    auto run = workout(1, 1, {activity(model::ActivityPart::Main, 10000)});
+    run.m_planned_date = util::make_date(2025, 3, 4);
+    plan.m_workouts.emplace_back(run);
+    const auto planned = rows();
+    EXPECT_EQ(planned[2].compliance.mark, calculators::ComplianceMark::Planned);
+    today = util::make_date(2025, 3, 5);
+    const auto missed = rows();
+    EXPECT_EQ(missed[2].compliance, (calculators::Compliance{calculators::ComplianceMark::Missed, 0}));
+    EXPECT_NE(planned[2], missed[2]);
+    EXPECT_EQ(missed[3].compliance.mark, calculators::ComplianceMark::None);
+}
 
 TEST_F(PlanTableRows, emptyPlanOrFilteredOutGivesTheNoWorkoutsRow) {
     EXPECT_EQ(outline(), std::vector<std::string>{"none"});
@@ -142,9 +157,10 @@ struct TableState {
     std::set<std::pair<std::uint32_t, std::uint32_t>> collapsed_blocks;
     std::map<std::size_t, bool> open_pickers;
     std::uint32_t days_in_block = 7;
+    util::Date today = util::make_date(2025, 3, 4);
 
     app::PlanTableInputs inputs() const {
-        return {plan, filter, collapsed_periods, collapsed_blocks, open_pickers, days_in_block};
+        return {plan, filter, collapsed_periods, collapsed_blocks, open_pickers, days_in_block, today};
     }
 };
 
@@ -172,6 +188,8 @@ TEST(PlanTableSource, noticesEveryChangeTheRowsDependOnAndNothingElse) {
          true},
         {"a date pop-up", [](TableState& t) { t.open_pickers[0] = true; }, true},
         {"the days in a block", [](TableState& t) { t.days_in_block = 14; }, true},
+        {"the day, which may make a workout missed", [](TableState& t) { t.today = util::make_date(2025, 3, 5); },
+         true},
     };
     for (const Case& c : cases) {
         TableState t;

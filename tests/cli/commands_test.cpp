@@ -21,6 +21,7 @@ namespace {
 const std::string kSamplePlan = support::source_path("examples/marathon-16-weeks.json").string();
 // The settings file of a program started in the test's working folder.
 const app::UserFile kPortableSettings = app::FileLocations{}.settings;
+const util::Date kToday = util::make_date(2025, 3, 4);
 
 // Every rule off but the one that wants a deload block in each period.
 model::Settings only_the_deload_rule() {
@@ -163,13 +164,13 @@ TEST_F(CliCommands, exportsWriteWhatTheWindowsExportsWrite) {
                                        std::pair{cli::ExportKind::Calendar, io::calendar_export_format()}}) {
         SCOPED_TRACE(format.extension);
         const std::string expected_path = dir.file(std::string("window.") + format.extension);
-        ASSERT_TRUE(format.write(expected_path, sample).ok());
+        ASSERT_TRUE(format.write(expected_path, sample, kToday).ok());
         // An existing link is written through, as saving does.
         const std::string target = dir.file(std::string("target.") + format.extension);
         support::write_text(target, "old");
         const std::string link = dir.file(std::string("link.") + format.extension);
         std::filesystem::create_symlink(target, link);
-        const cli::Outcome outcome = cli::run_export({kind, kSamplePlan, link});
+        const cli::Outcome outcome = cli::run_export({kind, kSamplePlan, link}, kToday);
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_EQ(outcome.out, "Exported to " + link + "\n");
         EXPECT_TRUE(std::filesystem::is_symlink(link));
@@ -182,7 +183,7 @@ TEST_F(CliCommands, exportsWriteWhatTheWindowsExportsWrite) {
     // Each file records when it was made.
     const auto now = std::chrono::system_clock::now();
     ASSERT_TRUE(io::export_plan_to_fit(dir.file("window-fit"), sample, now).ok());
-    const cli::Outcome fit = cli::run_export({cli::ExportKind::Fit, kSamplePlan, dir.file("fit")}, now);
+    const cli::Outcome fit = cli::run_export({cli::ExportKind::Fit, kSamplePlan, dir.file("fit")}, kToday, now);
     EXPECT_EQ(fit.status, 0) << fit.err;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("window-fit"))) {
@@ -206,7 +207,7 @@ TEST_F(CliCommands, anExportThatCannotWriteFailsWithOneLine) {
              Case{{cli::ExportKind::Calendar, dir.file("gone.json"), dir.file("plan.ics")}, 2},
          }) {
         SCOPED_TRACE(c.command.target);
-        const cli::Outcome outcome = cli::run_export(c.command);
+        const cli::Outcome outcome = cli::run_export(c.command, kToday);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err.rfind("error: ", 0), 0u) << outcome.err;

@@ -49,8 +49,8 @@ xdotool windowmove --sync "$window" 0 0
 resize_window 1280 800
 focus_window "$window"
 
-# Tools is the fourth menu: Link Garmin Activity… its third entry, Download
-# Garmin Activities its fourth.
+# Tools is the fourth menu: Link Garmin Activity… its fourth entry, Download
+# Garmin Activities its fifth.
 tools_entry() {  # <how many entries down from the first>
     press alt Right Right Right
     open_popup press Down
@@ -59,17 +59,17 @@ tools_entry() {  # <how many entries down from the first>
     press Return
 }
 
-open_dialog tools_entry 3
+open_dialog tools_entry 4
 wait_for_file "$program_out" "Garmin download finished: 2 downloaded, 0 cached, 0 failed"
 screenshot "${DIALOG_SCREENSHOT:-}"
 close_dialog press Escape
-open_dialog tools_entry 3
+open_dialog tools_entry 4
 wait_for_file "$program_out" "Garmin download finished: 0 downloaded, 2 cached, 0 failed"
 close_dialog press Escape
 
 # Link the newest run (102) to the plan's first workout with the keyboard:
 # the workout list has the focus, the activity list follows it.
-open_dialog tools_entry 2
+open_dialog tools_entry 3
 # Without a window manager nobody gives the window back its focus when the
 # menu closes.
 focus_window "$window"

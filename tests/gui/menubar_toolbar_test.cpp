@@ -46,10 +46,11 @@ TEST(MenuBar, menusHoldTheirEntriesAndSeparatorsInOrder) {
         counts.push_back(root->menu()->actions().size());
     }
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
-    EXPECT_EQ(counts, (std::vector<qsizetype>{12, 11, 5, 9, 2}));
+    EXPECT_EQ(counts, (std::vector<qsizetype>{12, 11, 5, 10, 2}));
     EXPECT_EQ(bar.entry(QString::fromUtf8("Open Plan…"))->text(), QString::fromUtf8("Open Plan…\tCtrl+O"));
     EXPECT_EQ(bar.entry(QString::fromUtf8("Settings…"))->text(), QString::fromUtf8("Settings…\tCtrl+,"));
     EXPECT_EQ(bar.entry("Plan Summary")->text(), "Plan Summary");
+    EXPECT_EQ(bar.entry(QString::fromUtf8("Progress…"))->text(), QString::fromUtf8("Progress…\tCtrl+P"));
     EXPECT_TRUE(bar.entry("Redo")->shortcut().isEmpty()) << "keys are recognised elsewhere, never by the menu";
 }
 
@@ -121,8 +122,8 @@ TEST(Toolbar, buttonsFollowTheFactsAndNameTheirKeys) {
         }
     EXPECT_EQ(enabled, (QStringList{"Open Plan", "Calculators"}));
     EXPECT_EQ(tips, (QStringList{"Open Plan (Ctrl+O)", "Save Plan (Ctrl+S)", "Undo (Ctrl+Z)", "Redo (Shift+Ctrl+Z)",
-                                 "Add Workout (Ctrl+N)", "Filter Plan", "Calendar", "Validate Plan", "Export as HTML",
-                                 "Calculators"}));
+                                 "Add Workout (Ctrl+N)", "Filter Plan", "Calendar", "Validate Plan",
+                                 "Progress (Ctrl+P)", "Export as HTML", "Calculators"}));
 
     bar.render(EnablingFacts{.plan_open = true, .undo_available = false, .redo_available = false},
                app::ThemeMode::Light);

@@ -16,6 +16,8 @@ namespace {
 
 using model::ActivityPart;
 
+const util::Date kToday = util::make_date(2025, 3, 4);
+
 model::Activity activity(ActivityPart part, std::int64_t seconds, std::uint64_t metres, std::string notes = {}) {
     model::Activity a;
     a.m_part = part;
@@ -62,7 +64,7 @@ TEST(EscapeHtml, ReplacesTheFiveSpecialCharacters) {
 
 TEST(RenderPlanHtml, ExampleWorkoutCard) {
     auto w = workout(1, 2, {activity(ActivityPart::Main, 45 * 60, 8000)});
-    const std::string body = body_of(io::render_plan_html(plan_of({w})));
+    const std::string body = body_of(io::render_plan_html(plan_of({w}), kToday));
     EXPECT_EQ(body,
               "<body>\n"
               "  <h1>Spring</h1>\n"
@@ -90,7 +92,7 @@ TEST(RenderPlanHtml, ExampleWorkoutCard) {
 }
 
 TEST(RenderPlanHtml, EmptyPlanHasNoPeriodSection) {
-    const std::string page = io::render_plan_html(plan_of({}));
+    const std::string page = io::render_plan_html(plan_of({}), kToday);
     EXPECT_NE(page.find("  <p class=\"empty\">No workouts in this plan.</p>\n"), std::string::npos);
     EXPECT_EQ(page.find("<details"), std::string::npos);
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n  <meta charset=\"utf-8\">\n"));
@@ -111,7 +113,7 @@ std::vector<std::string> structure_lines(const std::string& page) {
 
 TEST(RenderPlanHtml, PeriodsAndBlocksFollowPlanOrder) {
     const std::string page =
-        io::render_plan_html(plan_of({workout(2, 1), workout(1, 2), workout(1, 1), workout(1, 2)}));
+        io::render_plan_html(plan_of({workout(2, 1), workout(1, 2), workout(1, 1), workout(1, 2)}), kToday);
     EXPECT_EQ(structure_lines(page),
               (std::vector<std::string>{
                   "<details class=\"period\" open>", "<summary>Period 1</summary>", "<details class=\"block\" open>",
@@ -128,12 +130,20 @@ TEST(RenderPlanHtml, CardDetails) {
     focus.m_kind = model::WorkoutKind::Focus;
     focus.m_notes = "Hills";
     focus.m_avg_heart_rate = 152;
+    focus.m_planned_date = util::make_date(2025, 3, 3);
     auto optional = workout(1, 1);
     optional.m_kind = model::WorkoutKind::Optional;
-    const std::string body = body_of(io::render_plan_html(plan_of({focus, optional})));
+    const std::string body = body_of(io::render_plan_html(plan_of({focus, optional}), kToday));
 
     EXPECT_NE(body.find("              <span class=\"badge\">Focus</span>\n"), std::string::npos);
     EXPECT_NE(body.find("              <span class=\"badge badge-optional\">Optional</span>\n"), std::string::npos);
+    // Only the dated workout has a compliance mark, in words as well as colour.
+    const char* missed = "Compliance missed: nothing done and the day has passed";
+    EXPECT_NE(body.find(fmt::format("              <span class=\"badge compliance compliance-missed\" role=\"img\" "
+                                    "title=\"{0}\" aria-label=\"{0}\">\u2717 missed</span>\n",
+                                    missed)),
+              std::string::npos);
+    EXPECT_EQ(body.find("compliance-", body.find("compliance-missed") + 1), std::string::npos);
     EXPECT_NE(body.find("            <p class=\"notes\">Hills</p>\n"
                         "            <p class=\"notes\">Avg Heart Rate: 152 bpm</p>\n"),
               std::string::npos);
@@ -156,7 +166,7 @@ TEST(RenderPlanHtml, EveryPlanTextIsEscaped) {
     const std::string escaped = "&lt;script&gt;alert(&quot;x&amp;y&quot;)&lt;/script&gt; it&#39;s";
     auto w = workout(1, 1, {activity(ActivityPart::Main, 60, 100, hostile)});
     w.m_notes = hostile;
-    const std::string page = io::render_plan_html(plan_of({w}, hostile));
+    const std::string page = io::render_plan_html(plan_of({w}, hostile), kToday);
     EXPECT_NE(page.find("  <title>" + escaped + "</title>\n"), std::string::npos);
     EXPECT_NE(page.find("  <h1>" + escaped + "</h1>\n"), std::string::npos);
     EXPECT_NE(page.find("<p class=\"notes\">" + escaped + "</p>"), std::string::npos);
@@ -167,7 +177,7 @@ TEST(RenderPlanHtml, EveryPlanTextIsEscaped) {
 }
 
 TEST(RenderPlanHtml, SelfContained) {
-    const std::string page = io::render_plan_html(support::make_large_plan(40));
+    const std::string page = io::render_plan_html(support::make_large_plan(40), kToday);
     for (const char* outside : {"http:", "https:", "src=", "href=", "@import", "url("})
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
 }
@@ -177,11 +187,11 @@ TEST(ExportPlanToHtml, WritesThePageOrReportsTheError) {
     const auto plan = plan_of({workout(1, 1)});
     const std::string path = folder.file("plan.html");
     support::write_text(path, "older, longer content that must go entirely");
-    ASSERT_TRUE(io::export_plan_to_html(path, plan).ok());
-    EXPECT_EQ(support::read_text(path), io::render_plan_html(plan));
+    ASSERT_TRUE(io::export_plan_to_html(path, plan, kToday).ok());
+    EXPECT_EQ(support::read_text(path), io::render_plan_html(plan, kToday));
 
     const std::string missing = folder.file("missing/plan.html");
-    const auto failed = io::export_plan_to_html(missing, plan);
+    const auto failed = io::export_plan_to_html(missing, plan, kToday);
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(io::plan_export_failure_message(missing, failed.error()),
               missing + ": No such file or directory (os error 2)");
@@ -192,7 +202,7 @@ TEST(ExportPlanToHtml, ReadOnlyFolderFails) {
     support::TempDir folder;
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
     const std::string error = support::run_unprivileged([&] {
-        const auto result = io::export_plan_to_html(folder.file("plan.html"), plan_of({}));
+        const auto result = io::export_plan_to_html(folder.file("plan.html"), plan_of({}), kToday);
         return result.ok() ? std::string("written") : result.message();
     });
     EXPECT_EQ(error, "Permission denied (os error 13)");

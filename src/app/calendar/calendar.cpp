@@ -10,7 +10,7 @@ namespace {
 std::string text(std::string_view view) { return std::string(view); }
 
 CalendarEntry workout_entry(const model::Workout& workout, util::Date day, const model::Plan& plan,
-                            std::uint32_t days_in_block) {
+                            std::uint32_t days_in_block, util::Date today) {
     std::string detail;
     if (workout.m_session_slot != model::SessionSlot::Any)
         detail += text(model::display_text(workout.m_session_slot)) + " / ";
@@ -26,6 +26,7 @@ CalendarEntry workout_entry(const model::Workout& workout, util::Date day, const
         .date = day,
         .is_competition = false,
         .session_slot = workout.m_session_slot,
+        .compliance = calculators::workout_compliance(workout, today),
     };
 }
 
@@ -39,6 +40,7 @@ CalendarEntry competition_entry(const model::Competition& competition) {
         .date = competition.m_date,
         .is_competition = true,
         .session_slot = model::SessionSlot::Any,
+        .compliance = {},
     };
 }
 
@@ -58,12 +60,12 @@ std::span<const CalendarEntry>::iterator first_on_or_after(std::span<const Calen
 
 }  // namespace
 
-std::vector<CalendarEntry> calendar_entries(const model::Plan& plan, std::uint32_t days_in_block) {
+std::vector<CalendarEntry> calendar_entries(const model::Plan& plan, std::uint32_t days_in_block, util::Date today) {
     std::vector<CalendarEntry> entries;
     entries.reserve(plan.m_workouts.size() + plan.m_competitions.size());
     for (const model::WorkoutBox& workout : plan.m_workouts)
         if (workout->m_planned_date)
-            entries.push_back(workout_entry(*workout, *workout->m_planned_date, plan, days_in_block));
+            entries.push_back(workout_entry(*workout, *workout->m_planned_date, plan, days_in_block, today));
     for (const model::Competition& competition : plan.m_competitions) entries.push_back(competition_entry(competition));
     std::stable_sort(entries.begin(), entries.end(), entry_before);
     return entries;

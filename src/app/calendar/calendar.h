@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/compliance.h"
 #include "model/plan.h"
 #include "model/plan_choices.h"
 #include "util/date.h"
@@ -24,13 +25,16 @@ struct CalendarEntry {
     util::Date date{};
     bool is_competition = false;
     model::SessionSlot session_slot = model::SessionSlot::Any;
+    // None for competitions.
+    calculators::Compliance compliance;
 
     bool operator==(const CalendarEntry&) const = default;
 };
 
 // Every dated workout and every competition, by day; on one day competitions
-// come first, then AM, PM and Any sessions, then titles in byte order.
-std::vector<CalendarEntry> calendar_entries(const model::Plan& plan, std::uint32_t days_in_block);
+// come first, then AM, PM and Any sessions, then titles in byte order. Each
+// workout carries its compliance as of `today`.
+std::vector<CalendarEntry> calendar_entries(const model::Plan& plan, std::uint32_t days_in_block, util::Date today);
 
 // In which block a day lies by the calendar alone, counted from 1 at the
 // plan's start; days before the start count as the first block.

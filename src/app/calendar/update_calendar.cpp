@@ -7,7 +7,7 @@ util::Date App::today() const { return local_date(m_platform); }
 
 std::vector<CalendarEntry> App::calendar_entries() const {
     if (!plan.current) return {};
-    return app::calendar_entries(*plan.current, settings.active.days_in_block);
+    return app::calendar_entries(*plan.current, settings.active.days_in_block, today());
 }
 
 util::Date App::calendar_agenda_day() const { return calendar.selected_day.value_or(calendar.shown_month); }

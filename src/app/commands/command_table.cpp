@@ -27,6 +27,7 @@ constexpr Command kCommands[] = {
     {ShortcutAction::Redo, "Redo", shift_ctrl('z'), ctrl('y'), &make<msg::Redo>, MainWindowWithPlan},
     {ShortcutAction::AddWorkout, "Add Workout…", ctrl('n'), {}, &make<msg::OpenNewWorkoutDialog>, MainWindowWithPlan},
     {ShortcutAction::OpenSettings, "Settings…", ctrl(','), {}, &make<msg::OpenSettingsDialog>, MainWindow},
+    {ShortcutAction::OpenProgress, "Progress…", ctrl('p'), {}, &make<msg::OpenProgressDialog>, MainWindowWithPlan},
     {ShortcutAction::OpenManual, "User Manual", {.function_key = 1}, {}, &make<msg::OpenManual>, AnyWindow},
 };
 

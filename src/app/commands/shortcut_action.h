@@ -18,6 +18,7 @@ enum class ShortcutAction : std::uint8_t {
     AddWorkout,
     OpenSettings,
     OpenManual,
+    OpenProgress,
     Escape,
     Enter,
     FocusNext,

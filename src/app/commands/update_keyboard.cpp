@@ -28,6 +28,7 @@ std::optional<Message> enter_message(Modal modal) {
         case Modal::Competitions:
         case Modal::Calendar:
         case Modal::PlanValidation:
+        case Modal::Progress:
         case Modal::LinkGarminActivity: return std::nullopt;
     }
     return std::nullopt;
@@ -80,6 +81,7 @@ ShortcutOutcome translate_shortcut(const App& app, const msg::KeyboardShortcut& 
         case ShortcutAction::Undo:
         case ShortcutAction::Redo:
         case ShortcutAction::AddWorkout:
+        case ShortcutAction::OpenProgress:
             // Commands wait while a dialog covers the main window, but a
             // tool window's keys are its own.
             if (dialog_open && !from_other) break;

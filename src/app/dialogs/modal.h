@@ -20,6 +20,7 @@ enum class Modal : std::uint8_t {
     User,
     Calendar,
     PlanValidation,
+    Progress,
     FixTimeResult,
     GarminDownload,
     LinkGarminActivity,

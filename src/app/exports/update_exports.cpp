@@ -18,8 +18,9 @@ Task export_plan_file(App& app, const io::PlanExportFormat& format) {
         plan_file_base(app.plan.name_text, app.platform().local_time()) + "." + format.extension;
     const auto path = app.platform().choose_file_to_save(FileFilter{format.filter_name, format.extension}, suggested);
     if (!path) return {};
-    return effect::RunJob{[path = *path, plan = *app.plan.current, write = format.write](const JobContext&) -> Message {
-        const auto written = write(path, plan);
+    return effect::RunJob{[path = *path, plan = *app.plan.current, write = format.write,
+                           today = app.today()](const JobContext&) -> Message {
+        const auto written = write(path, plan, today);
         return msg::PlanFileExported{path, written ? std::nullopt : std::optional<std::string>(written.message())};
     }};
 }

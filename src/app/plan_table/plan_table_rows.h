@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/compliance.h"
 #include "calculators/plan_filter.h"
 #include "model/plan_choices.h"
 #include "model/plan.h"
@@ -50,8 +51,12 @@ struct PlanTableRow {
     // Layout facts that change a row's height.
     bool date_picker_open = false;  // workout: its date pop-up is shown
     bool heart_rate_row = false;    // workout: the average heart rate line
-    bool separator_above = false;   // activity: first of a new part
-    bool gap_below = false;         // last row of a workout entry
+    // Workout: how it went against its plan, as of the inputs' today. Worked
+    // out while the rows are built, from that workout alone, so a keystroke
+    // costs one workout's worth.
+    calculators::Compliance compliance;
+    bool separator_above = false;  // activity: first of a new part
+    bool gap_below = false;        // last row of a workout entry
 
     const model::Workout& workout_value() const { return **shown; }
     const model::Activity& activity_value() const { return (*shown)->m_activities[activity]; }
@@ -71,6 +76,9 @@ struct PlanTableInputs {
     const std::set<std::pair<std::uint32_t, std::uint32_t>>& collapsed_blocks;
     const std::map<std::size_t, bool>& open_date_pickers;
     std::uint32_t days_in_block = 7;
+    // The day a workout's compliance is judged on: before it, nothing done
+    // is missed.
+    util::Date today{};
 };
 
 std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& inputs);
@@ -95,6 +103,7 @@ private:
     std::set<std::pair<std::uint32_t, std::uint32_t>> m_collapsed_blocks;
     std::map<std::size_t, bool> m_open_date_pickers;
     std::uint32_t m_days_in_block;
+    util::Date m_today;
 };
 
 // The activities of a workout that the filter lets through, as indices into

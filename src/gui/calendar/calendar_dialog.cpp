@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "gui/calendar/calendar_day_button.h"
+#include "gui/kit/compliance_badge.h"
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/kit/shaped_part.h"
@@ -73,6 +74,7 @@ private:
 struct AgendaItem {
     std::string title;
     std::string detail;
+    calculators::Compliance compliance;
     bool operator==(const AgendaItem&) const = default;
 };
 
@@ -81,7 +83,7 @@ using Agenda = std::vector<AgendaItem>;
 Agenda agenda_of(std::span<const app::CalendarEntry> day_entries) {
     Agenda agenda;
     agenda.reserve(day_entries.size());
-    for (const app::CalendarEntry& entry : day_entries) agenda.push_back({entry.title, entry.detail});
+    for (const app::CalendarEntry& entry : day_entries) agenda.push_back({entry.title, entry.detail, entry.compliance});
     return agenda;
 }
 
@@ -91,6 +93,7 @@ QWidget* agenda_box(const AgendaItem& item) {
     font.setPixelSize(kDetailPixels);
     detail->setFont(font);
     QLabel* title = layout::plain_text(qt_text(item.title));
+    auto* badge = new ComplianceBadge;
     auto* box = new QFrame;
     box->setProperty("frameStyle", "box");
     auto* column = new QVBoxLayout(box);
@@ -100,6 +103,8 @@ QWidget* agenda_box(const AgendaItem& item) {
         label->setWordWrap(true);
         column->addWidget(label);
     }
+    column->addWidget(badge, 0, Qt::AlignLeft);
+    badge->show_compliance(item.compliance);
     return box;
 }
 

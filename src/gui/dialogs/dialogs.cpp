@@ -15,6 +15,7 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::DuplicateWorkout: return duplicate_workout_dialog(app, dispatch);
         case app::Modal::Competitions: return competitions_dialog(app, dispatch);
         case app::Modal::Calendar: return calendar_dialog(app, dispatch);
+        case app::Modal::Progress: return progress_dialog(app, dispatch);
         case app::Modal::Notice: return notice_dialog(app, dispatch);
         case app::Modal::UnsavedChanges: return unsaved_changes_dialog(app, dispatch);
         case app::Modal::Settings: return settings_dialog(app, dispatch);

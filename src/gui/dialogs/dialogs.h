@@ -44,6 +44,9 @@ DialogView plan_validation_dialog(const app::App& app, const Dispatch& dispatch)
 // One month of the plan as a grid of days, with the agenda of the selected
 // day beside it. It only shows; nothing in it changes the plan.
 DialogView calendar_dialog(const app::App& app, const Dispatch& dispatch);
+// Fitness, fatigue and form over the plan's days, the weeks' volume against
+// the plan, and the form each race is headed for.
+DialogView progress_dialog(const app::App& app, const Dispatch& dispatch);
 
 // Lists the plan's competitions, with one form that adds a competition or
 // edits the one chosen.

@@ -56,6 +56,11 @@ std::string_view toolbar_icon_svg(ToolbarIcon icon) {
         case ToolbarIcon::Calendar: return plan_table::icon_svg(plan_table::TableIcon::Calendar);
         case ToolbarIcon::ValidatePlan:  // a clipboard with a tick
             return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 640"><rect x="110" y="110" width="420" height="470" rx="40" fill="none" stroke="#000" stroke-width="45"/><rect x="220" y="60" width="200" height="100" rx="25" fill="#000"/><path d="M200 370 L290 460 L450 270" fill="none" stroke="#000" stroke-width="60" stroke-linecap="round" stroke-linejoin="round"/></svg>)";
+        case ToolbarIcon::Progress:
+            // Three rising bars on a baseline. Every edge lies on the 32-unit
+            // grid of a 20-pixel button, so the icon is drawn without blended
+            // edge pixels at its usual size.
+            return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 640"><rect x="96" y="352" width="128" height="192"/><rect x="256" y="224" width="128" height="320"/><rect x="416" y="96" width="128" height="448"/><rect x="64" y="576" width="512" height="32"/></svg>)";
         case ToolbarIcon::ExportHtml:  // angle brackets around a slash
             return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 640"><path d="M200 170 L60 320 L200 470 M440 170 L580 320 L440 470 M370 120 L270 520" fill="none" stroke="#000" stroke-width="55" stroke-linecap="round" stroke-linejoin="round"/></svg>)";
         case ToolbarIcon::Calculators:  // a pocket calculator

@@ -23,6 +23,7 @@ enum class ToolbarIcon {
     FilterPlan,
     Calendar,
     ValidatePlan,
+    Progress,
     ExportHtml,
     Calculators,
 };

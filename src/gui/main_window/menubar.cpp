@@ -73,6 +73,7 @@ std::vector<Menu> build_tree() {
         {QStringLiteral("Tools"),
          {
              entry("Validate Plan", kNoShortcut, msg::OpenPlanValidationDialog{}, kPlan),
+             entry(ShortcutAction::OpenProgress, kPlan),
              entry("Fix Activity Times", kNoShortcut, msg::FixActivityTimes{}, kPlan),
              kSeparator,
              entry("Link Garmin Activity…", kNoShortcut, msg::OpenLinkGarminActivityDialog{}, kPlan),

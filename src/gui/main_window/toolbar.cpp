@@ -35,6 +35,7 @@ std::vector<std::vector<ToolbarCommand>> build_groups() {
         {command(FilterPlan, "Filter Plan", std::nullopt, msg::OpenFilterDialog{}, kPlan),
          command(Calendar, "Calendar", std::nullopt, msg::OpenCalendarDialog{}, kPlan)},
         {command(ValidatePlan, "Validate Plan", std::nullopt, msg::OpenPlanValidationDialog{}, kPlan),
+         command(Progress, "Progress", "Ctrl+P", msg::OpenProgressDialog{}, kPlan),
          command(ExportHtml, "Export as HTML", std::nullopt, msg::ExportHtml{}, kPlan)},
         {command(Calculators, "Calculators", std::nullopt, msg::OpenCalculator{}, kAlways)},
     };

@@ -52,6 +52,7 @@ void PlanTableView::render(const app::App& app) {
         .collapsed_blocks = app.plan_table.collapsed_blocks,
         .open_date_pickers = app.plan_table.open_date_pickers,
         .days_in_block = app.settings.active.days_in_block,
+        .today = app.today(),
     };
     if (!m_shown_source || !m_shown_source->matches(inputs)) {
         m_model->show_rows(app::build_plan_table_rows(inputs));

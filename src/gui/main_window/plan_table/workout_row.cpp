@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/plan_table/workout_row_text.h"
+#include "gui/kit/compliance_badge.h"
 #include "gui/kit/date_popup.h"
 #include "gui/main_window/plan_table/quiet_wheel.h"
 #include "gui/main_window/plan_table/table_icons.h"
@@ -69,6 +70,7 @@ QWidget* WorkoutRow::build_title_line() {
     m_no_slot = new QWidget;
     m_kind = new QLabel;
     m_distance = new TableLabel;
+    m_compliance = new ComplianceBadge;
     m_edit = icon_button(QStringLiteral("Edit Workout"));
     m_delete = icon_button(QStringLiteral("Delete Workout"));
 
@@ -80,7 +82,8 @@ QWidget* WorkoutRow::build_title_line() {
     });
     connect(m_edit, &QToolButton::clicked, this, [this] { m_dispatch(msg::EditWorkout{m_row.workout}); });
     connect(m_delete, &QToolButton::clicked, this, [this] { m_dispatch(msg::DeleteWorkout{m_row.workout}); });
-    return line({m_title, m_date_button, m_date, m_slot, m_no_slot, m_kind, m_distance, m_edit, m_delete}, 5);
+    return line({m_title, m_date_button, m_date, m_slot, m_no_slot, m_kind, m_distance, m_compliance, m_edit, m_delete},
+                5);
 }
 
 QWidget* WorkoutRow::build_notes_line() {
@@ -141,6 +144,8 @@ void WorkoutRow::render(const app::PlanTableRow& row) {
     const bool warn = distance && app::is_very_long_run(workout);
     const QPalette::ColorRole colour = warn ? QPalette::BrightText : QPalette::WindowText;
     if (m_distance->foregroundRole() != colour) m_distance->setForegroundRole(colour);
+
+    m_compliance->show_compliance(row.compliance);
 
     set_text(m_notes, qt_text(workout.m_notes));
     set_visible(m_heart_rate_line, row.heart_rate_row);

@@ -6,8 +6,9 @@ class QComboBox;
 class QLineEdit;
 
 namespace gui {
+class ComplianceBadge;
 class DatePopup;
-}
+}  // namespace gui
 
 namespace gui::plan_table {
 
@@ -23,6 +24,7 @@ public:
     QLineEdit* heart_rate_field() const { return m_heart_rate; }
     QToolButton* date_button() const { return m_date_button; }
     QToolButton* delete_button() const { return m_delete; }
+    ComplianceBadge* compliance_badge() const { return m_compliance; }
     DatePopup* date_popup() const { return m_date_popup; }
 
 private:
@@ -40,6 +42,7 @@ private:
     QWidget* m_no_slot = nullptr;
     QLabel* m_kind = nullptr;
     QLabel* m_distance = nullptr;
+    ComplianceBadge* m_compliance = nullptr;
     QToolButton* m_edit = nullptr;
     QToolButton* m_delete = nullptr;
     QLineEdit* m_notes = nullptr;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/windows/window.h"
+#include "calculators/fitness_series.h"
+#include "gui/runtime/dispatch.h"
+#include "util/date.h"
+
+namespace gui::progress {
+
+// What the daily chart shows: every day of the plan, today, the races and
+// the day under the cursor. Indices are into `days`.
+struct FitnessChartContent {
+    std::vector<calculators::DayFigures> days;
+    std::optional<std::size_t> today;
+    std::vector<std::size_t> race_days;
+    std::optional<std::size_t> cursor;
+    app::ThemeMode theme = app::ThemeMode::Light;
+
+    bool operator==(const FitnessChartContent&) const = default;
+};
+
+// Fitness, fatigue and form as lines over the plan's days, each day's load
+// as a bar beneath them. The arrow keys and the pointer move the cursor; the
+// window spells out the cursor day's figures, and the accessible description
+// carries them for screen readers.
+class FitnessChart final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FitnessChart(Dispatch dispatch);
+
+    // Repaints only when something shown changed.
+    void show_content(FitnessChartContent content, const QString& cursor_text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QRectF plot_area() const;
+    std::optional<std::size_t> day_at(double x) const;
+    void point_at(double x);
+
+    Dispatch m_dispatch;
+    FitnessChartContent m_content;
+};
+
+}  // namespace gui::progress

@@ -1,0 +1,142 @@
+#include "gui/progress/volume_chart.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "gui/kit/theme.h"
+#include "gui/progress/chart_drawing.h"
+#include "gui/progress/chart_palette.h"
+
+namespace gui::progress {
+namespace {
+
+constexpr double kLeftMargin = 48;
+constexpr double kRightMargin = 12;
+constexpr double kTopMargin = 40;
+constexpr double kBottomMargin = 8;
+constexpr double kBandGap = 26;
+// Share of a week's width its bars take; the rest parts the weeks.
+constexpr double kGroupShare = 0.8;
+constexpr double kCompletedShare = 0.6;
+constexpr std::int64_t kDaysPerWeek = 7;
+
+using calculators::Volume;
+using calculators::WeeklyVolumes;
+
+struct Measure {
+    QString title;
+    double Volume::*planned;
+    double Volume::*completed;
+};
+
+ValueRange range_of(const WeeklyVolumes& volumes, const Measure& measure) {
+    double high = 0;
+    for (const auto& week : volumes.weeks)
+        for (const Volume& v : week.by_sport) high = std::max({high, v.*measure.planned, v.*measure.completed});
+    return ValueRange::around(0, high);
+}
+
+void draw_band(QPainter& painter, const WeeklyVolumes& volumes, const Measure& measure, const QRectF& band,
+               const ChartPalette& palette, const QColor& text) {
+    const ValueRange range = range_of(volumes, measure);
+    draw_value_axis(painter, band, range, palette.grid, text);
+    painter.setPen(text);
+    painter.drawText(QPointF(band.left(), band.top() - 6), measure.title);
+    const double group = band.width() / static_cast<double>(volumes.weeks.size());
+    const double bar = group * kGroupShare / static_cast<double>(std::max<std::size_t>(1, volumes.sports.size()));
+    for (std::size_t w = 0; w < volumes.weeks.size(); ++w) {
+        double x = band.left() + static_cast<double>(w) * group + group * (1 - kGroupShare) / 2;
+        for (const model::WorkoutType sport : volumes.sports) {
+            const Volume& v = volumes.weeks[w].by_sport[static_cast<std::size_t>(sport)];
+            const QColor& color = palette.sports[static_cast<std::size_t>(sport)];
+            const double planned_top = y_of(v.*measure.planned, range, band);
+            const double done_top = y_of(v.*measure.completed, range, band);
+            const double inset = bar * (1 - kCompletedShare) / 2;
+            painter.fillRect(QRectF(x + inset, done_top, bar - 2 * inset, band.bottom() - done_top), color);
+            if (v.*measure.planned > 0) {
+                painter.setPen(QPen(color, 1.5));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectF(x, planned_top, bar, band.bottom() - planned_top));
+            }
+            x += bar;
+        }
+    }
+}
+
+}  // namespace
+
+VolumeChart::VolumeChart(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumHeight(240);
+    setAccessibleName(QStringLiteral("Planned and completed distance and time per sport by week"));
+}
+
+void VolumeChart::show_content(VolumeChartContent content, const QString& week_text) {
+    if (accessibleDescription() != week_text) setAccessibleDescription(week_text);
+    if (content == m_content) return;
+    m_content = std::move(content);
+    update();
+}
+
+QRectF VolumeChart::plot_area() const {
+    return QRectF(kLeftMargin, kTopMargin, std::max(1.0, width() - kLeftMargin - kRightMargin),
+                  std::max(1.0, height() - kTopMargin - kBottomMargin));
+}
+
+void VolumeChart::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    const auto& weeks = m_content.volumes.weeks;
+    if (weeks.empty()) return;
+    const QRectF plot = plot_area();
+    const double share = std::clamp((event->position().x() - plot.left()) / plot.width(), 0.0, 1.0);
+    const auto week = std::min(weeks.size() - 1, static_cast<std::size_t>(share * static_cast<double>(weeks.size())));
+    if (week != m_content.week) m_dispatch(msg::ProgressDayPointed{weeks[week].start});
+}
+
+void VolumeChart::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left: m_dispatch(msg::ProgressCursorStepped{-kDaysPerWeek}); break;
+        case Qt::Key_Right: m_dispatch(msg::ProgressCursorStepped{kDaysPerWeek}); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void VolumeChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ThemeColors& colors = theme_colors(m_content.theme);
+    const ChartPalette& palette = chart_palette(m_content.theme);
+    const WeeklyVolumes& volumes = m_content.volumes;
+
+    std::vector<LegendItem> legend;
+    for (const model::WorkoutType sport : volumes.sports)
+        legend.push_back({QString::fromUtf8(model::display_text(sport).data()),
+                          palette.sports[static_cast<std::size_t>(sport)], LegendMark::Bar});
+    legend.push_back({QStringLiteral("planned"), colors.text, LegendMark::Outline});
+    legend.push_back({QStringLiteral("completed"), colors.text, LegendMark::Bar});
+    draw_legend(painter, QPointF(kLeftMargin, 16), legend, colors.text);
+    if (hasFocus()) draw_focus_ring(painter, rect(), colors.primary);
+    if (volumes.weeks.empty()) return;
+
+    const QRectF plot = plot_area();
+    if (m_content.week) {
+        const double group = plot.width() / static_cast<double>(volumes.weeks.size());
+        painter.fillRect(
+            QRectF(plot.left() + static_cast<double>(*m_content.week) * group, plot.top(), group, plot.height()),
+            palette.cursor_band);
+    }
+    const double band_height = (plot.height() - kBandGap) / 2;
+    const QRectF distance(plot.left(), plot.top() + 12, plot.width(), band_height - 12);
+    const QRectF time(plot.left(), plot.top() + band_height + kBandGap, plot.width(), band_height);
+    draw_band(painter, volumes, {QStringLiteral("Distance (km)"), &Volume::planned_km, &Volume::completed_km}, distance,
+              palette, colors.text);
+    draw_band(painter, volumes, {QStringLiteral("Time (h)"), &Volume::planned_hours, &Volume::completed_hours}, time,
+              palette, colors.text);
+}
+
+}  // namespace gui::progress
