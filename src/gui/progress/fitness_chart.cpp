@@ -1,6 +1,7 @@
 #include "gui/progress/fitness_chart.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@ constexpr double kBottomMargin = 22;
 constexpr double kLoadShare = 0.25;
 constexpr double kBandGap = 24;
 constexpr double kMinMonthLabelGap = 48;
+constexpr double kLineWidth = 2;
 constexpr std::int64_t kDaysPerWeek = 7;
 
 using calculators::DayFigures;
@@ -48,17 +50,21 @@ ValueRange load_range(const std::vector<DayFigures>& days) {
 
 void draw_series(QPainter& painter, const std::vector<DayFigures>& days, double DayFigures::*figure,
                  const ValueRange& range, const QRectF& plot, const QColor& color) {
-    QPainterPath path;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        const QPointF point(x_of(i, days.size(), plot), y_of(days[i].*figure, range, plot));
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
-    painter.setPen(QPen(color, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(days.size()));
+    for (std::size_t i = 0; i < days.size(); ++i)
+        line.append(QPointF(x_of(i, days.size(), plot), y_of(days[i].*figure, range, plot)));
+    // A wide line over a plan of several years goes through the stroker one
+    // short segment at a time, tens of milliseconds a series; a line one
+    // device pixel wide is drawn directly. So the series is drawn as that
+    // many thin strands side by side, as wide as kLineWidth on any screen.
+    QPen pen(color, 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int strands = std::max(1, static_cast<int>(std::lround(kLineWidth * ratio)));
+    for (int strand = 0; strand < strands; ++strand)
+        painter.drawPolyline(line.translated(0, (strand - (strands - 1) / 2.0) / ratio));
 }
 
 // The first of each month along the bottom, as far apart as they fit.
@@ -77,7 +83,10 @@ void draw_month_labels(QPainter& painter, const std::vector<DayFigures>& days, c
     }
 }
 
-void draw_day_line(QPainter& painter, double x, const QRectF& plot, const QPen& pen) {
+// Cosmetic, so that the dashes of hundreds of race days are not each
+// stroked as a shape of their own.
+void draw_day_line(QPainter& painter, double x, const QRectF& plot, QPen pen) {
+    pen.setCosmetic(true);
     painter.setPen(pen);
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
 }
@@ -94,6 +103,9 @@ FitnessChart::FitnessChart(Dispatch dispatch) : m_dispatch(std::move(dispatch)) 
 void FitnessChart::show_content(FitnessChartContent content, const QString& cursor_text) {
     if (accessibleDescription() != cursor_text) setAccessibleDescription(cursor_text);
     if (content == m_content) return;
+    if (content.days != m_content.days || content.today != m_content.today ||
+        content.race_days != m_content.race_days || content.theme != m_content.theme)
+        m_picture_current = false;
     m_content = std::move(content);
     update();
 }
@@ -142,7 +154,31 @@ void FitnessChart::keyPressEvent(QKeyEvent* event) {
 }
 
 void FitnessChart::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (!m_picture_current || m_picture_focused != hasFocus() || m_picture.size() != size() * ratio) paint_picture();
     QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+    const auto& days = m_content.days;
+    if (!m_content.cursor || days.empty()) return;
+    const QRectF plot = plot_area();
+    const double width = std::max(2.0, plot.width() / static_cast<double>(days.size()));
+    painter.fillRect(QRectF(x_of(*m_content.cursor, days.size(), plot) - width / 2, plot.top(), width, plot.height()),
+                     chart_palette(m_content.theme).cursor_band);
+}
+
+void FitnessChart::paint_picture() {
+    // At the screen's density, so the lines stay sharp on HiDPI.
+    const qreal ratio = devicePixelRatioF();
+    m_picture = QPixmap(size() * ratio);
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(Qt::transparent);
+    QPainter painter(&m_picture);
+    paint_chart(painter);
+    m_picture_current = true;
+    m_picture_focused = hasFocus();
+}
+
+void FitnessChart::paint_chart(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const ThemeColors& colors = theme_colors(m_content.theme);
     const ChartPalette& palette = chart_palette(m_content.theme);
@@ -161,25 +197,22 @@ void FitnessChart::paintEvent(QPaintEvent*) {
     if (hasFocus()) draw_focus_ring(painter, rect(), colors.primary);
     if (days.empty()) return;
 
-    if (m_content.cursor) {
-        const double width = std::max(2.0, plot.width() / static_cast<double>(days.size()));
-        painter.fillRect(
-            QRectF(x_of(*m_content.cursor, days.size(), plot) - width / 2, plot.top(), width, plot.height()),
-            palette.cursor_band);
-    }
-
     const ValueRange line_values = line_range(days);
     draw_value_axis(painter, lines, line_values, palette.grid, colors.text);
     const ValueRange load_values = load_range(days);
     draw_value_axis(painter, loads, load_values, palette.grid, colors.text);
 
     const double bar_width = std::max(1.0, plot.width() / static_cast<double>(days.size()) * 0.7);
+    // Bars are filled without antialiasing: thousands of them would
+    // otherwise go through the path rasteriser one by one.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t i = 0; i < days.size(); ++i) {
         if (days[i].load <= 0) continue;
         const double top = y_of(days[i].load, load_values, loads);
         painter.fillRect(QRectF(x_of(i, days.size(), plot) - bar_width / 2, top, bar_width, loads.bottom() - top),
                          palette.load);
     }
+    painter.setRenderHint(QPainter::Antialiasing);
 
     // Form crosses zero; its line is drawn a little stronger.
     painter.setPen(QPen(colors.background_strongest, 1));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QPixmap>
 #include <QWidget>
 
 #include "app/windows/window.h"
@@ -46,11 +47,18 @@ protected:
 
 private:
     QRectF plot_area() const;
+    // Everything but the cursor: drawn once per content, size and focus, so
+    // moving the cursor repaints a picture and one band.
+    void paint_picture();
+    void paint_chart(QPainter& painter) const;
     std::optional<std::size_t> day_at(double x) const;
     void point_at(double x);
 
     Dispatch m_dispatch;
     FitnessChartContent m_content;
+    QPixmap m_picture;
+    bool m_picture_current = false;
+    bool m_picture_focused = false;
 };
 
 }  // namespace gui::progress

@@ -58,7 +58,9 @@ void draw_band(QPainter& painter, const WeeklyVolumes& volumes, const Measure& m
             const double inset = bar * (1 - kCompletedShare) / 2;
             painter.fillRect(QRectF(x + inset, done_top, bar - 2 * inset, band.bottom() - done_top), color);
             if (v.*measure.planned > 0) {
-                painter.setPen(QPen(color, 1.5));
+                QPen outline(color, 1.5);
+                outline.setCosmetic(true);
+                painter.setPen(outline);
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(QRectF(x, planned_top, bar, band.bottom() - planned_top));
             }
@@ -107,8 +109,9 @@ void VolumeChart::keyPressEvent(QKeyEvent* event) {
 }
 
 void VolumeChart::paintEvent(QPaintEvent*) {
+    // Square bars need no antialiasing, and hundreds of weeks of them would
+    // otherwise go through the path rasteriser one by one.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const ThemeColors& colors = theme_colors(m_content.theme);
     const ChartPalette& palette = chart_palette(m_content.theme);
     const WeeklyVolumes& volumes = m_content.volumes;
