@@ -32,7 +32,7 @@ std::string home_folder() {
 }
 
 // The folder an XDG variable names, or its default below the home folder.
-// The specification of those variables has a relative value ignored.
+// A relative value is ignored, as the XDG base-directory convention asks.
 fs::path base_folder(const std::optional<std::string>& variable, const std::string& home, const char* below_home) {
     if (variable && fs::path(*variable).is_absolute()) return *variable;
     return fs::path(home) / below_home;
