@@ -16,6 +16,7 @@
 #include "app/exports/exports.h"
 #include "app/file_locations.h"
 #include "app/filter/filter.h"
+#include "app/find/find.h"
 #include "app/garmin/garmin.h"
 #include "app/history.h"
 #include "app/import/import.h"
@@ -97,6 +98,7 @@ public:
     SettingsState settings;
     PlanTableState plan_table;
     FilterState filter;
+    FindState find;
     WorkoutDialogsState workout_dialogs;
     CompetitionsState competitions;
     ImportWorkoutState import_workout;

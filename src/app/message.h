@@ -8,6 +8,7 @@
 #include "app/dialogs/dialogs_messages.h"
 #include "app/exports/exports_messages.h"
 #include "app/filter/filter_messages.h"
+#include "app/find/find_messages.h"
 #include "app/garmin/garmin_messages.h"
 #include "app/import/import_messages.h"
 #include "app/manual/manual_messages.h"
@@ -26,10 +27,11 @@
 namespace app {
 
 // Everything that can happen: each feature's messages.
-using Message = OneOfList<
-    ConcatT<DialogMessages, PlanFileMessages, PlanHeaderMessages, WindowMessages, ManualMessages, PlanTableMessages,
-            CalendarMessages, KeyboardMessages, WorkoutDialogMessages, CompetitionMessages, UserMessages,
-            SettingsMessages, FilterMessages, ReportMessages, ExportMessages, ActivityTimesMessages, ImportMessages,
-            GarminDownloadMessages, GarminLinkMessages, PlacementMessages, CalculatorMessages, ProgressMessages>>;
+using Message =
+    OneOfList<ConcatT<DialogMessages, PlanFileMessages, PlanHeaderMessages, WindowMessages, ManualMessages,
+                      PlanTableMessages, CalendarMessages, KeyboardMessages, WorkoutDialogMessages, CompetitionMessages,
+                      UserMessages, SettingsMessages, FilterMessages, FindMessages, ReportMessages, ExportMessages,
+                      ActivityTimesMessages, ImportMessages, GarminDownloadMessages, GarminLinkMessages,
+                      PlacementMessages, CalculatorMessages, ProgressMessages>>;
 
 }  // namespace app

@@ -8,6 +8,9 @@
 
 namespace app {
 
+// Declared here for the reducer every feature declares beside its state,
+// `Task update(App&, MessageOf<Messages>)`, so that its header needs only
+// this one.
 class App;
 
 // A reference to one message of a feature's list, so that a feature hands

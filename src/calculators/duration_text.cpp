@@ -147,6 +147,15 @@ std::optional<util::Duration> parse_clock_duration(std::string_view text) {
     return duration_in_range(total);
 }
 
+std::optional<util::Duration> parse_minutes_or_clock(std::string_view text) {
+    const std::string_view trimmed = util::trim(text);
+    if (trimmed.find(':') != std::string_view::npos) return parse_clock_duration(trimmed);
+    if (trimmed.empty() || !is_digit(trimmed.front())) return std::nullopt;
+    const auto minutes = parse_signed_integer(trimmed);
+    if (!minutes || *minutes == 0) return std::nullopt;
+    return duration_in_range(clock_total(0, *minutes, 0));
+}
+
 std::optional<float> parse_point_decimal(std::string_view text) {
     text = util::trim(text);
     if (!is_point_decimal_syntax(text)) return std::nullopt;

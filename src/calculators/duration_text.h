@@ -26,6 +26,11 @@ inline constexpr float kKmhToMetresPerSecond = 0.2777778f;
 // the duration range.
 std::optional<util::Duration> parse_clock_duration(std::string_view text);
 
+// Strict duration of a field that also takes a bare whole number of
+// minutes ("60"), besides the clock forms parse_clock_duration reads.
+// Nothing for zero, a sign, or anything else.
+std::optional<util::Duration> parse_minutes_or_clock(std::string_view text);
+
 // Strict decimal number with a point or a comma ("4,5", "4.5", "1e2").
 // Nothing for malformed text, infinity and not-a-number; negative values and
 // zero are returned, the caller decides.

@@ -44,18 +44,12 @@ void write_workouts(io::json::Writer& writer, const model::Plan& plan, const cal
     writer.begin_array();
     for (std::size_t i = 0; i < plan.m_workouts.size(); ++i) {
         writer.begin_object();
-        writer.key("number");
-        writer.value(static_cast<std::uint64_t>(i + 1));
-        writer.key("date");
-        writer.value(plan.m_workouts[i]->m_planned_date);
-        writer.key("planned_load");
-        writer.decimal(progress.loads[i].planned, kDecimalPlaces);
-        writer.key("completed_load");
-        writer.decimal(progress.loads[i].completed, kDecimalPlaces);
-        writer.key("compliance");
-        writer.value(progress.compliance[i].mark);
-        writer.key("percent");
-        writer.value(progress.compliance[i].percent);
+        writer.member("number", static_cast<std::uint64_t>(i + 1));
+        writer.member("date", plan.m_workouts[i]->m_planned_date);
+        writer.decimal_member("planned_load", progress.loads[i].planned, kDecimalPlaces);
+        writer.decimal_member("completed_load", progress.loads[i].completed, kDecimalPlaces);
+        writer.member("compliance", progress.compliance[i].mark);
+        writer.member("percent", progress.compliance[i].percent);
         writer.end_object();
     }
     writer.end_array();
@@ -65,14 +59,11 @@ void write_days(io::json::Writer& writer, const calculators::PlanProgress& progr
     writer.begin_array();
     for (const auto& day : progress.days) {
         writer.begin_object();
-        writer.key("date");
-        writer.value(day.date);
-        const std::pair<const char*, double> figures[] = {
-            {"load", day.load}, {"fitness", day.fitness}, {"fatigue", day.fatigue}, {"form", day.form}};
-        for (const auto& [name, figure] : figures) {
-            writer.key(name);
-            writer.decimal(figure, kDecimalPlaces);
-        }
+        writer.member("date", day.date);
+        writer.decimal_member("load", day.load, kDecimalPlaces);
+        writer.decimal_member("fitness", day.fitness, kDecimalPlaces);
+        writer.decimal_member("fatigue", day.fatigue, kDecimalPlaces);
+        writer.decimal_member("form", day.form, kDecimalPlaces);
         writer.end_object();
     }
     writer.end_array();
@@ -82,10 +73,8 @@ void write_competitions(io::json::Writer& writer, const model::Plan& plan, const
     writer.begin_array();
     for (std::size_t i = 0; i < plan.m_competitions.size(); ++i) {
         writer.begin_object();
-        writer.key("name");
-        writer.value(plan.m_competitions[i].m_name);
-        writer.key("date");
-        writer.value(plan.m_competitions[i].m_date);
+        writer.member("name", plan.m_competitions[i].m_name);
+        writer.member("date", plan.m_competitions[i].m_date);
         writer.key("form");
         if (const auto form = progress.race_day_forms[i])
             writer.decimal(*form, kDecimalPlaces);
@@ -100,15 +89,13 @@ std::string as_json(const model::Plan& plan, const calculators::PlanProgress& pr
     constexpr int kIndent = 2;
     io::json::Writer writer(kIndent);
     writer.begin_object();
-    writer.key("today");
-    writer.value(today);
+    writer.member("today", today);
     writer.key("threshold_pace");
     if (progress.threshold.pace)
         writer.value(calculators::minutes_seconds_text(*progress.threshold.pace));
     else
         writer.null();
-    writer.key("threshold_source");
-    writer.value(progress.threshold.source);
+    writer.member("threshold_source", progress.threshold.source);
     writer.key("workouts");
     write_workouts(writer, plan, progress);
     writer.key("days");

@@ -33,18 +33,14 @@ std::string as_json(const std::vector<calculators::PlanValidationCheck>& checks,
     constexpr int kIndent = 2;
     io::json::Writer writer(kIndent);
     writer.begin_object();
-    writer.key("passed");
-    writer.value(passed);
+    writer.member("passed", passed);
     writer.key("checks");
     writer.begin_array();
     for (const auto& check : checks) {
         writer.begin_object();
-        writer.key("title");
-        writer.value(check.title);
-        writer.key("passed");
-        writer.value(check.passed);
-        writer.key("detail");
-        writer.value(check.detail);
+        writer.member("title", check.title);
+        writer.member("passed", check.passed);
+        writer.member("detail", check.detail);
         writer.end_object();
     }
     writer.end_array();

@@ -59,6 +59,17 @@ public:
     }
     void null();
 
+    // A key and its value, for the many objects written member by member.
+    template <class T>
+    void member(std::string_view name, const T& item) {
+        key(name);
+        value(item);
+    }
+    void decimal_member(std::string_view name, double number, int places) {
+        key(name);
+        decimal(number, places);
+    }
+
     std::string take() { return std::move(m_text); }
 
 private:

@@ -13,6 +13,17 @@ namespace io {
 // carries the system's or the JSON reader's message.
 util::Result<model::Plan> load_plan_from_json(const std::string& path);
 
+// What a failed read met, for the sentence a person reads before the
+// reader's located detail.
+enum class PlanFileProblem { CannotRead, NotJson, NotAPlan };
+
+struct LoadedPlan {
+    util::Result<model::Plan> result;
+    PlanFileProblem problem = PlanFileProblem::CannotRead;  // meaningful only on error
+};
+
+LoadedPlan load_plan_file(const std::string& path);
+
 // Writes the plan compactly. The old file stays whole unless the new one was
 // written completely.
 util::Status save_plan_to_json(const std::string& path, const model::Plan& plan);

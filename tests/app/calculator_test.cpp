@@ -53,25 +53,30 @@ TEST_F(Calculator, startsWithTheDocumentedInputs) {
     EXPECT_FALSE(calc().vdot.outcome());
 }
 
-TEST_F(Calculator, paceAndVelocityFollowEachOtherWhenTheTextConverts) {
+TEST_F(Calculator, paceAndVelocityFollowEachOtherOrSayWhatToCorrect) {
+    const std::string bad_pace = app::kCalculatorPaceNotClock;
+    const std::string bad_velocity = app::kCalculatorVelocityNotKmh;
     struct Case {
         bool pace_field;
         std::string typed;
         std::string pace, velocity;
+        std::optional<std::string> error;
     };
     const Case cases[] = {
-        {true, "4:00", "4:00", "15.00"},
-        {true, "abc", "abc", "12.00"},  // the lenient reader falls back to 5:00
-        {true, "0:00", "0:00", "12.00"},
-        {false, "12,5", "0:00", "12,5"},
-        {false, "12.5", "04:48", "12.5"},
-        {false, "0", "04:48", "0"},
-        {false, "-5", "04:48", "-5"},
-        {false, "1e30", "04:48", "1e30"},
-        {true, "-5", "-5", "1e30"},
-        {true, "3:00", "3:00", "20.00"},
-        {false, "99:99:99", "3:00", "99:99:99"},
-        {true, std::string(5000, '9'), std::string(5000, '9'), "12.00"},
+        {true, "4:00", "4:00", "15.00", {}},
+        {true, "abc", "abc", "15.00", bad_pace},
+        {true, "4.30", "4.30", "15.00", bad_pace},
+        {true, "0:00", "0:00", "15.00", bad_pace},
+        {true, "5", "5", "12.00", {}},
+        {false, "12,5", "5", "12,5", bad_velocity},
+        {false, "12.5", "04:48", "12.5", {}},
+        {false, "0", "04:48", "0", bad_velocity},
+        {false, "-5", "04:48", "-5", bad_velocity},
+        {false, "1e30", "04:48", "1e30", bad_velocity},
+        {true, "-5", "-5", "1e30", bad_pace},
+        {true, "3:00", "3:00", "20.00", {}},
+        {false, "99:99:99", "3:00", "99:99:99", bad_velocity},
+        {true, std::string(5000, '9'), std::string(5000, '9'), "99:99:99", bad_pace},
     };
     for (const Case& c : cases) {
         if (c.pace_field)
@@ -80,6 +85,7 @@ TEST_F(Calculator, paceAndVelocityFollowEachOtherWhenTheTextConverts) {
             app.update(msg::CalculatorVelocityChanged{c.typed});
         EXPECT_EQ(calc().converter.pace, c.pace) << c.typed;
         EXPECT_EQ(calc().converter.velocity, c.velocity) << c.typed;
+        EXPECT_EQ(calc().converter.error(), c.error) << c.typed;
     }
 }
 
@@ -98,6 +104,20 @@ TEST_F(Calculator, percentageResultRunsAtTheShareOfTheVelocity) {
     app.update(msg::CalculatorPercentagePaceChanged{"3:00"});
     EXPECT_EQ(calc().percentage.result_pace, "03:00");
     EXPECT_EQ(calc().percentage.result_velocity, "20.00");
+
+    // Text that does not read gives no result rather than one of 5:00.
+    for (const char* typed : {"abc", "4.30"}) {
+        app.update(msg::CalculatorPercentagePaceChanged{typed});
+        EXPECT_EQ(calc().percentage.input.error(), app::kCalculatorPaceNotClock) << typed;
+        EXPECT_EQ(calc().percentage.result_pace, "") << typed;
+        EXPECT_EQ(calc().percentage.result_velocity, "") << typed;
+    }
+    app.update(msg::CalculatorPercentageVelocityChanged{"abc"});
+    EXPECT_EQ(calc().percentage.input.error(), app::kCalculatorVelocityNotKmh);
+    EXPECT_EQ(calc().percentage.result_pace, "");
+    app.update(msg::CalculatorPercentageVelocityChanged{"20"});
+    EXPECT_FALSE(calc().percentage.input.error());
+    EXPECT_EQ(calc().percentage.result_pace, "03:00");
 }
 
 TEST_F(Calculator, raceTimesAreEstimatedFromTheModelFileReadEachTime) {

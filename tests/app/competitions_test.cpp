@@ -96,12 +96,12 @@ TEST_F(Competitions, addStoresTheFormInListOrderAndEmptiesIt) {
     EXPECT_EQ(app.history.undo.size(), 2u);
 }
 
-TEST_F(Competitions, unreadableDateAddsNothingAndKeepsTheForm) {
-    for (const char* date : {"2025-13-01", "", "2025-02-29", "01.06.2025", "2025-06-01x"}) {
+TEST_F(Competitions, unreadableDateAddsNothingAndKeepsTheFormWithTheError) {
+    for (const char* date : {"2025-13-01", "", "2025-02-29", "2026-02-30", "01.06.2025", "2025-06-01x"}) {
         add("Spring 5K", date);
         EXPECT_TRUE(stored().empty()) << date;
         EXPECT_EQ(draft().name_text, "Spring 5K");
-        EXPECT_FALSE(draft().error);
+        EXPECT_EQ(draft().error, app::kDateNotReal) << date;
     }
     EXPECT_TRUE(app.history.undo.empty());
 
@@ -148,6 +148,8 @@ TEST_F(Competitions, updateNeedsAnEditAndAReadableDate) {
     app.update(msg::NewCompetitionDateChanged{"2025-5-32"});
     app.update(msg::UpdateCompetition{});
     EXPECT_EQ(draft().editing, 0u);
+    EXPECT_EQ(draft().error, app::kDateNotReal);
+    EXPECT_EQ(stored()[0].m_date, util::make_date(2025, 5, 1));
 
     app.update(msg::CancelCompetitionEdit{});
     EXPECT_EQ(draft(), app::CompetitionDraft{});

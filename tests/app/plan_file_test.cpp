@@ -162,6 +162,30 @@ TEST_F(PlanFile, failedWriteShowsNoticeAndDropsTheAction) {
     EXPECT_TRUE(app.has_unsaved_changes());
 }
 
+TEST_F(PlanFile, openingAFileThatIsNotAPlanSaysSoFirst) {
+    struct Case {
+        std::string content;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {"name,date\nEasy,2026-01-01\n", "This file is not a Pacewright plan: it is not JSON."},
+        {"[1, 2, 3]", "This file is not a Pacewright plan: its JSON does not describe a plan."},
+        {"{\"m_workouts\": 7}", "This file is not a Pacewright plan: its JSON does not describe a plan."},
+        {"", "The file could not be read."},
+    };
+    for (const Case& c : cases) {
+        support::write_text(dir.file("other.json"), c.content);
+        fake.open_answers = {dir.file("other.json")};
+        app.update(msg::OpenPlan{});
+        ASSERT_EQ(app.dialog.modal, app::Modal::Notice) << c.content;
+        const std::string& text = app.feedback.notice_text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.first_line) << c.content;
+        // The reader's detail follows, naming the file.
+        EXPECT_NE(text.find("\n\n" + dir.file("other.json") + ": "), std::string::npos) << text;
+        app.update(msg::CloseModal{});
+    }
+}
+
 TEST_F(PlanFile, openingAnInvalidFileKeepsTheDirtyPlan) {
     support::write_text(dir.file("bad.json"), "{");
     app.update(msg::NewPlan{});

@@ -28,7 +28,8 @@ model::Workout workout(std::uint32_t period, std::uint32_t block, std::vector<mo
 class PlanTableRows : public ::testing::Test {
 protected:
     std::vector<app::PlanTableRow> rows() const {
-        return app::build_plan_table_rows({plan, filter, collapsed_periods, collapsed_blocks, open_pickers, 7, today});
+        return app::build_plan_table_rows(
+            {plan, filter, collapsed_periods, collapsed_blocks, open_pickers, 7, today, std::nullopt});
     }
     // "P1", "B1.2", "W0", "A0.1": the table's outline in order.
     std::vector<std::string> outline() const {
@@ -158,9 +159,10 @@ struct TableState {
     std::map<std::size_t, bool> open_pickers;
     std::uint32_t days_in_block = 7;
     util::Date today = util::make_date(2025, 3, 4);
+    std::optional<std::size_t> found;
 
     app::PlanTableInputs inputs() const {
-        return {plan, filter, collapsed_periods, collapsed_blocks, open_pickers, days_in_block, today};
+        return {plan, filter, collapsed_periods, collapsed_blocks, open_pickers, days_in_block, today, found};
     }
 };
 
@@ -190,6 +192,7 @@ TEST(PlanTableSource, noticesEveryChangeTheRowsDependOnAndNothingElse) {
         {"the days in a block", [](TableState& t) { t.days_in_block = 14; }, true},
         {"the day, which may make a workout missed", [](TableState& t) { t.today = util::make_date(2025, 3, 5); },
          true},
+        {"the find bar's current match", [](TableState& t) { t.found = 1; }, true},
     };
     for (const Case& c : cases) {
         TableState t;
@@ -200,6 +203,14 @@ TEST(PlanTableSource, noticesEveryChangeTheRowsDependOnAndNothingElse) {
         c.change(t);
         EXPECT_EQ(source.matches(t.inputs()), !c.rows_may_change) << c.what;
     }
+}
+
+TEST(PlanTableRowsFound, onlyTheCurrentMatchIsMarked) {
+    TableState t;
+    for (int i = 0; i < 3; ++i) t.plan.m_workouts.emplace_back(workout(1, 1, {activity(model::ActivityPart::Main)}));
+    t.found = 1;
+    for (const app::PlanTableRow& row : app::build_plan_table_rows(t.inputs()))
+        EXPECT_EQ(row.found, row.kind == TableRowKind::Workout && row.workout == 1) << row.workout;
 }
 
 TEST_F(PlanTableRows, heartRateLineOnlyForEnduranceWorkoutsOfOneActivity) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "app/workout_dialogs/workout_selection.h"
@@ -103,6 +105,8 @@ TEST_F(WorkoutDialogs, emptyListAddsOneActivityFromTheNextActivityFields) {
     expected.m_num_reps = 1;
     EXPECT_EQ(added.m_activities[0], expected);
 
+    EXPECT_EQ(app.feedback.toast_text, "Added Run / Endurance to period 2, block 3.");
+
     // The dialog stays for the next workout, which keeps period and block.
     EXPECT_EQ(app.dialog.modal, Modal::NewWorkout);
     EXPECT_EQ(form().kind, model::WorkoutKind::Regular);
@@ -132,7 +136,7 @@ TEST_F(WorkoutDialogs, addingAnActivityResetsItsFieldsButKeepsThePace) {
     app.update(msg::NewActivityIntensityChanged{model::ActivityIntensity::Easy});
     app.update(msg::NewActivityRepsChanged{4});
     app.update(msg::NewDurationMinutesChanged{"1:30:00"});
-    app.update(msg::NewDistanceChanged{"12k"});
+    app.update(msg::NewDistanceChanged{""});
     app.update(msg::NewPaceChanged{"4:10"});
     app.update(msg::NewActivityNotesChanged{"hills"});
     app.update(msg::AddNewActivity{});
@@ -143,7 +147,7 @@ TEST_F(WorkoutDialogs, addingAnActivityResetsItsFieldsButKeepsThePace) {
     EXPECT_EQ(added.m_intensity, model::ActivityIntensity::Easy);
     EXPECT_EQ(added.m_num_reps, 4u);
     EXPECT_EQ(added.m_duration, util::Duration::from_minutes(90));
-    EXPECT_EQ(added.m_distance, 0u) << "an unreadable distance counts as none";
+    EXPECT_EQ(added.m_distance, 0u) << "an empty distance is none";
     EXPECT_EQ(added.m_target_pace, util::Duration::from_seconds(250));
     EXPECT_EQ(added.m_notes, "hills");
 
@@ -154,6 +158,58 @@ TEST_F(WorkoutDialogs, addingAnActivityResetsItsFieldsButKeepsThePace) {
     EXPECT_EQ(form().distance_text, "10000");
     EXPECT_EQ(form().pace_text, "4:10");
     EXPECT_EQ(form().activity_notes, "");
+}
+
+TEST_F(WorkoutDialogs, fieldsThatDoNotReadAddNothingAndSayWhy) {
+    using Error = std::optional<std::string>;
+    struct Case {
+        std::string distance;
+        std::string duration;
+        std::string pace;
+        Error distance_error, duration_error, pace_error;
+    };
+    const Error metres = app::kDistanceNotMetres;
+    const Error clock = app::kDurationNotClock;
+    const Error pace = app::kPaceNotClock;
+    const Case cases[] = {
+        {"abc", "60", "5:00", metres, {}, {}},       {"18446744073709551616", "60", "5:00", metres, {}, {}},
+        {"-5", "60", "5:00", metres, {}, {}},        {"1.5", "60", "5:00", metres, {}, {}},
+        {"8000", "99:99:99", "5:00", {}, clock, {}}, {"8000", "abc", "5:00", {}, clock, {}},
+        {"8000", "0", "5:00", {}, clock, {}},        {"8000", "-5", "5:00", {}, clock, {}},
+        {"8000", "1:2:3:4", "5:00", {}, clock, {}},  {"8000", "60", "xx", {}, {}, pace},
+        {"8000", "60", "4:60", {}, {}, pace},        {"8000", "60", "", {}, {}, pace},
+        {"x", "y", "z", metres, clock, pace},
+    };
+    const std::size_t planned = workouts().size();
+    for (const Case& c : cases) {
+        app.update(msg::NewDistanceChanged{c.distance});
+        app.update(msg::NewDurationMinutesChanged{c.duration});
+        app.update(msg::NewPaceChanged{c.pace});
+        const app::NewWorkoutForm::Errors errors = form().errors();
+        EXPECT_EQ(errors.distance, c.distance_error) << c.distance;
+        EXPECT_EQ(errors.duration, c.duration_error) << c.duration;
+        EXPECT_EQ(errors.pace, c.pace_error) << c.pace;
+
+        const std::uint32_t refusals = form().refusals;
+        app.update(msg::AddNewActivity{});
+        app.update(msg::AddWorkoutToPlan{});
+        EXPECT_TRUE(form().activities.empty());
+        EXPECT_EQ(workouts().size(), planned);
+        EXPECT_EQ(form().refusals, refusals + 2);
+        EXPECT_EQ(form().distance_text, c.distance) << "the typed text stays to be corrected";
+    }
+    EXPECT_FALSE(app.feedback.toast_text);
+
+    // Readable forms, and an empty distance for a session without one.
+    for (const auto& [distance, duration, minutes] :
+         {std::tuple{"", "60", 60}, std::tuple{" 8000 ", "1:30:00", 90}, std::tuple{"400", "45:00", 45}}) {
+        app.update(msg::NewDistanceChanged{distance});
+        app.update(msg::NewDurationMinutesChanged{duration});
+        app.update(msg::NewPaceChanged{"4:10"});
+        EXPECT_FALSE(form().errors().any()) << distance << " " << duration;
+        app.update(msg::AddNewActivity{});
+        EXPECT_EQ(form().activities.back().m_duration, util::Duration::from_minutes(minutes));
+    }
 }
 
 TEST_F(WorkoutDialogs, hiddenPaceFieldStillGivesTheTargetPace) {

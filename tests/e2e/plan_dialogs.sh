@@ -15,7 +15,7 @@ shot() { screenshot "${SCREENSHOT_DIR:+$SCREENSHOT_DIR/$1.png}"; }
 # The toolbar's Calendar button; the dialog fills the window, Next sits
 # left of Close in its header.
 calendar_next_month() {  # <name of the first month's picture> <name of the second's>
-    open_dialog click 265 87
+    open_dialog click 513 27
     shot "$1"
     redraw_after click 1144 35
     shot "$2"
@@ -24,7 +24,7 @@ calendar_next_month() {  # <name of the first month's picture> <name of the seco
 
 # An entry of the Edit menu, found by its place below the menu's title.
 edit_menu_entry() {  # <x> <y>
-    open_popup click 86 31
+    open_popup click 78 26
     open_dialog click "$1" "$2"
 }
 
@@ -39,20 +39,20 @@ focus_window "$window"
 calendar_next_month calendar-january calendar-february
 
 # Edit > Competitions…: name, date and one discipline, then "Add".
-edit_menu_entry 155 250
-click 700 277
+edit_menu_entry 155 328
+click 700 240
 type_text "Harbour 5K"
-click 265 312
+click 265 275
 type_text "2026-02-14"
-click 700 416
+click 700 379
 type_text "5000"
-redraw_after click 1170 416
-redraw_after click 1211 482
+redraw_after click 1170 379
+redraw_after click 1211 445
 shot competitions
 close_dialog press Escape
 
 # Edit > Move Workout…: the third workout to block 5, confirmed with Enter.
-edit_menu_entry 160 194
+edit_menu_entry 160 272
 open_popup click 735 433
 redraw_after press Down Down Return
 click 565 457
@@ -62,7 +62,7 @@ shot move
 close_dialog press Return
 
 # Edit > Duplicate Workout…: a workout copied where it is, confirmed with Enter.
-edit_menu_entry 160 167
+edit_menu_entry 160 245
 open_popup click 735 433
 redraw_after press Down Return
 shot duplicate

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -85,7 +86,11 @@ protected:
 
 TEST_F(MainWindow, opensAtItsSizeWithTheEmptyState) {
     EXPECT_EQ(window->windowTitle(), "Pacewright");
-    EXPECT_EQ(window->size(), QSize(1280, 800));
+    // Its own size where the screen has room, no larger than the screen's
+    // free area, and in its middle.
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_EQ(window->size(), QSize(1280, 800).boundedTo(screen.size()).expandedTo(window->minimumSize()));
+    EXPECT_LE((window->geometry().center() - screen.center()).manhattanLength(), 4);
     EXPECT_EQ(window->minimumSize(), QSize(900, 600));
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_TRUE(view->empty_state()->isVisible());
@@ -221,9 +226,8 @@ TEST_F(MainWindow, aNoticeWrapsALongPathAndShowsAllOfIt) {
     EXPECT_GT(text->height(), 2 * text->fontMetrics().height()) << "the path did not wrap";
 }
 
-// At the default size the rows fit beside each other's fields; at the
-// smallest size the table scrolls sideways instead of pushing a row's fields
-// over each other.
+// At the default size and at the smallest the rows fit beside each other's
+// fields, without scrolling sideways.
 TEST_F(MainWindow, tableRowsKeepTheirFieldsApartAtEveryWindowSize) {
     model::Plan plan = sample_plan();
     plan.m_workouts[0].edit().m_activities[0].m_distance = 2000;  // the widest kind of row
@@ -248,7 +252,7 @@ TEST_F(MainWindow, tableRowsKeepTheirFieldsApartAtEveryWindowSize) {
     settle();
     ASSERT_EQ(window->size(), QSize(900, 600));
     expect_rows_whole("900x600");
-    EXPECT_TRUE(table->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "every field of a row in reach at the smallest size";
 }
 
 TEST_F(MainWindow, iconsDrawnWhileADialogWasOpenLookNormalAfterItCloses) {

@@ -61,6 +61,9 @@ TEST(Shortcuts, recognisesTheKeyTable) {
         {"F1", {Qt::Key_F1, kNone, 67}, ShortcutAction::OpenManual},
         {"plain S", {Qt::Key_S, kNone, 39}, std::nullopt},
         {"F2", {Qt::Key_F2, kNone, 68}, std::nullopt},
+        {"Shift+F1", {Qt::Key_F1, kShift, 67}, ShortcutAction::OpenManual},
+        {"F3", {Qt::Key_F3, kNone, 69}, ShortcutAction::FindNext},
+        {"Shift+F3", {Qt::Key_F3, kShift, 69}, ShortcutAction::FindPrevious},
     };
     for (const Case& c : cases) EXPECT_EQ(gui::recognise_shortcut(c.press), c.expected) << c.name;
 }
@@ -74,6 +77,7 @@ TEST(Shortcuts, everyKeyTheMenuShowsRunsItsCommand) {
             KeyPress press;
             if (key->function_key != 0) {
                 press.key = Qt::Key_F1 + key->function_key - 1;
+                press.modifiers = key->shift ? kShift : kNone;
             } else {
                 press.key = std::toupper(static_cast<unsigned char>(key->character));
                 press.modifiers = key->shift ? kCtrl | kShift : kCtrl;

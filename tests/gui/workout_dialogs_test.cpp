@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,10 +63,40 @@ TEST_F(NewWorkoutDialog, typingSendsTextAndPaceHidesForOtherSports) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().get_if<msg::NewDistanceChanged>()->text, "8");
 
-    EXPECT_FALSE(pace->parentWidget()->isHidden());
+    EXPECT_TRUE(pace->isVisibleTo(view.widget));
     app.update(msg::NewWorkoutTypeChanged{model::WorkoutType::Bicycle});
     view.render(app);
-    EXPECT_TRUE(pace->parentWidget()->isHidden());
+    EXPECT_FALSE(pace->isVisibleTo(view.widget));
+}
+
+TEST_F(NewWorkoutDialog, anErrorStandsBesideItsFieldAndARefusedAddFocusesIt) {
+    app.set_loaded_plan(model::Plan{}, std::nullopt);
+    gui::DialogView view = gui::new_workout_dialog(app, dispatch);
+    view.widget->show();
+    QLineEdit* duration = field(view.widget, "Duration [HH]:MM:SS");
+    ASSERT_NE(duration, nullptr);
+    const auto shown_errors = [&] {
+        QStringList texts;
+        for (auto* label : view.widget->findChildren<QLabel*>())
+            if (label->property("textRole") == "error" && label->isVisibleTo(view.widget)) texts << label->text();
+        return texts;
+    };
+    EXPECT_TRUE(shown_errors().isEmpty());
+
+    app.update(msg::NewDurationMinutesChanged{"99:99:99"});
+    view.render(app);
+    EXPECT_EQ(shown_errors(), QStringList{app::kDurationNotClock});
+    EXPECT_EQ(duration->accessibleDescription(), app::kDurationNotClock);
+    EXPECT_NE(view.widget->focusWidget(), duration);
+
+    app.update(msg::AddWorkoutToPlan{});
+    view.render(app);
+    EXPECT_EQ(view.widget->focusWidget(), duration);
+
+    app.update(msg::NewDurationMinutesChanged{"1:30:00"});
+    view.render(app);
+    EXPECT_TRUE(shown_errors().isEmpty());
+    EXPECT_EQ(duration->accessibleDescription(), "");
 }
 
 TEST(EditWorkoutDialog, showsWhyThereIsNothingToEdit) {
@@ -114,6 +145,50 @@ TEST(EditWorkoutDialog, theWorkoutListOfALargePlanIsSearchedByTyping) {
     QTest::keyClick(completer->popup(), Qt::Key_Return);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().get_if<msg::EditWorkoutSelectionChanged>()->text, "1999: Run / Easy / No date");
+}
+
+// Counts the Enter presses that reach the dialog, where they would save it.
+class EnterCounter final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) ++count;
+        return false;
+    }
+};
+
+TEST(EditWorkoutDialog, enterInTheWorkoutListChoosesWhatTheTextNamesAndGoesNoFurther) {
+    testing_gui::qt_app();
+    app::App app{app::Platform::without_dialogs()};
+    model::Plan plan;
+    for (int i = 0; i < 3; ++i) plan.m_workouts.emplace_back(model::Workout{});
+    app.set_loaded_plan(plan, std::nullopt);
+    app.update(msg::EditWorkout{0});
+    std::vector<app::Message> sent;
+    gui::DialogView view = gui::edit_workout_dialog(app, [&](app::Message m) { sent.push_back(std::move(m)); });
+    view.widget->show();
+    EnterCounter reaching_dialog;
+    view.widget->installEventFilter(&reaching_dialog);
+    auto* list = view.widget->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    const QString first = list->itemText(0);
+    ASSERT_EQ(list->currentText(), first);
+
+    const auto type_and_enter = [&](const char* text) {
+        list->lineEdit()->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), text);
+        list->completer()->popup()->hide();
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    };
+    type_and_enter("zz");
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(list->currentText(), first) << "text naming no workout is put back";
+
+    type_and_enter("3:");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.back().get_if<msg::EditWorkoutSelectionChanged>()->text, "3: Run / Easy / No date");
+    EXPECT_EQ(reaching_dialog.count, 0);
 }
 
 }  // namespace

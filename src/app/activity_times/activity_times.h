@@ -9,8 +9,6 @@
 
 namespace app {
 
-class App;
-
 struct ActivityTimesState {
     // What the last "Fix Activity Times" did, for its result dialog.
     std::optional<std::string> fix_time_result;

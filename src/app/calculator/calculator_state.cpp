@@ -13,30 +13,40 @@ namespace calc = calculators;
 
 void PaceVelocityTexts::pace_typed(std::string text) {
     pace = std::move(text);
-    // The lenient reader falls back to 5:00 for text it cannot read, so the
-    // velocity follows almost anything. A zero or negative pace has no
-    // velocity worth showing and leaves it as it was.
-    const util::Duration parsed = calc::parse_pace_to_duration(pace);
-    if (parsed.whole_seconds() <= 0) return;
-    if (auto kmh = calc::format_pace_as_kmh(parsed)) velocity = std::move(*kmh);
+    const auto parsed = calc::parse_minutes_or_clock(pace);
+    auto kmh = parsed ? calc::format_pace_as_kmh(*parsed) : std::nullopt;
+    if (!kmh) {
+        unreadable = Field::Pace;
+        return;
+    }
+    velocity = std::move(*kmh);
+    unreadable.reset();
 }
 
 void PaceVelocityTexts::velocity_typed(std::string text) {
     velocity = std::move(text);
-    // Likewise a negative velocity, or one so fast that its pace rounds to
-    // nothing, leaves the pace alone.
+    // A velocity so fast that its pace rounds to nothing has no pace to show.
     const auto converted = calc::pace_from_kmh_text(velocity);
-    if (converted && converted->whole_seconds() > 0) pace = calc::format_duration(*converted);
+    if (!converted || converted->whole_seconds() <= 0) {
+        unreadable = Field::Velocity;
+        return;
+    }
+    pace = calc::format_duration(*converted);
+    unreadable.reset();
+}
+
+std::optional<std::string> PaceVelocityTexts::error_in(Field field) const {
+    if (unreadable != field) return std::nullopt;
+    return field == Field::Pace ? kCalculatorPaceNotClock : kCalculatorVelocityNotKmh;
 }
 
 void PercentageCalculator::recompute_result() {
-    const util::Duration pace = calc::parse_pace_to_duration(input.pace);
-    const auto result = calc::pace_percentage(pace, static_cast<float>(percentage) * 0.01f);
-    if (!result) {
-        result_pace.clear();
-        result_velocity.clear();
-        return;
-    }
+    result_pace.clear();
+    result_velocity.clear();
+    if (input.unreadable) return;
+    const auto pace = calc::parse_minutes_or_clock(input.pace);
+    const auto result = pace ? calc::pace_percentage(*pace, static_cast<float>(percentage) * 0.01f) : std::nullopt;
+    if (!result) return;
     result_pace = calc::format_duration(*result);
     result_velocity = result->whole_seconds() >= 1 ? calc::format_pace_as_kmh(*result).value_or("") : "";
 }

@@ -19,18 +19,29 @@
 namespace app {
 
 // A pace and a velocity that follow each other: typing into one rewrites the
-// other when the typed text converts.
+// other when the typed text converts, and otherwise says what to correct
+// rather than converting some fallback.
 struct PaceVelocityTexts {
     std::string pace = "5:00";
     std::string velocity = "12.00";
+    enum class Field { Pace, Velocity };
+    // The field typed last, when its text does not convert.
+    std::optional<Field> unreadable;
 
     void pace_typed(std::string text);
     void velocity_typed(std::string text);
+    // What to correct in `field`, if anything.
+    std::optional<std::string> error_in(Field field) const;
+    std::optional<std::string> error() const { return unreadable ? error_in(*unreadable) : std::nullopt; }
 };
+
+inline constexpr const char* kCalculatorPaceNotClock = "Enter the pace as mm:ss.";
+inline constexpr const char* kCalculatorVelocityNotKmh = "Enter the velocity in km/h, such as 12.5.";
 
 struct PercentageCalculator {
     PaceVelocityTexts input;
     std::uint32_t percentage = 100;  // 0 to 100
+    // Empty while the input has an error: the tab shows the error instead.
     std::string result_pace = "5:00";
     std::string result_velocity = "12.00";
 

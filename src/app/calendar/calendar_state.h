@@ -9,8 +9,6 @@
 
 namespace app {
 
-class App;
-
 struct CalendarState {
     // Always the first day of the month on display.
     util::Date shown_month = util::make_date(1970, 1, 1);

@@ -28,6 +28,15 @@ constexpr Command kCommands[] = {
     {ShortcutAction::AddWorkout, "Add Workout…", ctrl('n'), {}, &make<msg::OpenNewWorkoutDialog>, MainWindowWithPlan},
     {ShortcutAction::OpenSettings, "Settings…", ctrl(','), {}, &make<msg::OpenSettingsDialog>, MainWindow},
     {ShortcutAction::OpenProgress, "Progress…", ctrl('p'), {}, &make<msg::OpenProgressDialog>, MainWindowWithPlan},
+    {ShortcutAction::Find, "Find…", ctrl('f'), {}, &make<msg::OpenFind>, MainWindowWithPlan},
+    {ShortcutAction::FindNext, "Find Next", {.function_key = 3}, {}, &make<msg::FindNext>, MainWindowWithPlan},
+    {ShortcutAction::FindPrevious,
+     "Find Previous",
+     {.shift = true, .function_key = 3},
+     {},
+     &make<msg::FindPrevious>,
+     MainWindowWithPlan},
+    {ShortcutAction::GoToToday, "Go to Today", ctrl('t'), {}, &make<msg::GoToToday>, MainWindowWithPlan},
     {ShortcutAction::OpenManual, "User Manual", {.function_key = 1}, {}, &make<msg::OpenManual>, AnyWindow},
 };
 
@@ -55,7 +64,7 @@ const Command* command_for_key(CommandKey key) {
 }
 
 std::string key_label(CommandKey key) {
-    if (key.function_key != 0) return "F" + std::to_string(key.function_key);
+    if (key.function_key != 0) return (key.shift ? "Shift+F" : "F") + std::to_string(key.function_key);
     std::string label = key.shift ? "Shift+Ctrl+" : "Ctrl+";
     label += static_cast<char>(std::toupper(static_cast<unsigned char>(key.character)));
     return label;

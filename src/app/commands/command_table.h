@@ -12,7 +12,8 @@
 namespace app {
 
 // A key combination a command answers to: Ctrl, with Shift or without, and
-// a character as the US layout has it; or a function key on its own.
+// a character as the US layout has it; or a function key, with Shift or
+// without.
 struct CommandKey {
     // A lower-case letter or a punctuation character; 0 for a function key.
     char character = 0;
@@ -49,7 +50,7 @@ const Command* command_of(ShortcutAction action);
 // without Shift answers when none takes the shifted key.
 const Command* command_for_key(CommandKey key);
 
-// How the menu writes a key: "Shift+Ctrl+N", "Ctrl+,", "F1".
+// How the menu writes a key: "Shift+Ctrl+N", "Ctrl+,", "F1", "Shift+F3".
 std::string key_label(CommandKey key);
 
 }  // namespace app

@@ -82,6 +82,10 @@ ShortcutOutcome translate_shortcut(const App& app, const msg::KeyboardShortcut& 
         case ShortcutAction::Redo:
         case ShortcutAction::AddWorkout:
         case ShortcutAction::OpenProgress:
+        case ShortcutAction::Find:
+        case ShortcutAction::FindNext:
+        case ShortcutAction::FindPrevious:
+        case ShortcutAction::GoToToday:
             // Commands wait while a dialog covers the main window, but a
             // tool window's keys are its own.
             if (dialog_open && !from_other) break;

@@ -39,6 +39,7 @@ struct CompetitionDraft {
 
 inline constexpr const char* kDistanceNotWholeMeters = "Distance must be a whole number of meters.";
 inline constexpr const char* kDistanceNotPositive = "Distance must be greater than zero.";
+inline constexpr const char* kDateNotReal = "Enter a real date as YYYY-MM-DD.";
 
 // "2. Run 10000 m": a discipline's line in the form, numbered from 1.
 std::string discipline_line(std::size_t row, const model::CompetitionDiscipline& discipline);

@@ -8,8 +8,6 @@
 
 namespace app {
 
-class App;
-
 struct CompetitionsState {
     CompetitionDraft draft;
 };

@@ -25,10 +25,17 @@ static Task on(App& app, const msg::RemoveCompetitionDiscipline& m) {
     return {};
 }
 
-// A date that does not read leaves the form as it is, to be corrected.
+// The competition the form describes; while its date does not read, the
+// form stays as it is, saying what to correct.
+static std::optional<model::Competition> submitted(CompetitionDraft& draft) {
+    auto competition = draft.competition();
+    if (!competition) draft.error = kDateNotReal;
+    return competition;
+}
+
 static Task on(App& app, const msg::AddCompetition&) {
     if (!app.plan.current) return {};
-    auto competition = app.competitions.draft.competition();
+    auto competition = submitted(app.competitions.draft);
     if (!competition) return {};
     app.plan.current->m_competitions.push_back(std::move(*competition));
     app.competitions.draft = {};
@@ -42,9 +49,9 @@ static Task on(App& app, const msg::EditCompetition& m) {
 }
 
 static Task on(App& app, const msg::UpdateCompetition&) {
-    const auto& draft = app.competitions.draft;
+    auto& draft = app.competitions.draft;
     if (!draft.editing) return {};
-    auto competition = draft.competition();
+    auto competition = submitted(draft);
     if (!competition) return {};
     if (app.plan.current && *draft.editing < app.plan.current->m_competitions.size())
         app.plan.current->m_competitions[*draft.editing] = std::move(*competition);

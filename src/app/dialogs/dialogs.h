@@ -17,8 +17,6 @@
 
 namespace app {
 
-class App;
-
 struct DialogState {
     std::optional<Modal> modal;
     std::optional<PlanAction> pending_action;

@@ -6,8 +6,6 @@
 
 namespace app {
 
-class App;
-
 // Reduces every message of the feature that does more than store a value.
 Task update(App& app, MessageOf<ExportMessages> message);
 

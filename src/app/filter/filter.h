@@ -8,8 +8,6 @@
 
 namespace app {
 
-class App;
-
 struct FilterState {
     // What the plan table shows; never saved.
     calculators::PlanFilter plan_filter;

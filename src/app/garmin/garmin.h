@@ -7,8 +7,6 @@
 
 namespace app {
 
-class App;
-
 struct GarminState {
     GarminDownloadState download;
     GarminLinkState link;

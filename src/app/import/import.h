@@ -14,8 +14,6 @@
 
 namespace app {
 
-class App;
-
 // Copying workouts from another plan file: the plan read from it, the
 // workouts ticked and where the copies go.
 struct ImportWorkoutState {

@@ -11,8 +11,6 @@
 
 namespace app {
 
-class App;
-
 struct ManualState {
     std::vector<io::ManualDocEntry> entries;
     std::optional<std::string> selected;

@@ -12,8 +12,6 @@
 
 namespace app {
 
-class App;
-
 struct PlanState {
     std::optional<model::Plan> current;
     // The plan as last loaded, created or written; the plan is dirty when the

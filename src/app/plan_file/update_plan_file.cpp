@@ -16,6 +16,18 @@ std::string with_plan_extension(std::string path) {
     return path;
 }
 
+// The notice's first line: what the file is, in words, before the reader's
+// located detail.
+std::string_view plan_problem_text(io::PlanFileProblem problem) {
+    switch (problem) {
+        case io::PlanFileProblem::NotJson: return "This file is not a Pacewright plan: it is not JSON.";
+        case io::PlanFileProblem::NotAPlan:
+            return "This file is not a Pacewright plan: its JSON does not describe a plan.";
+        case io::PlanFileProblem::CannotRead: break;
+    }
+    return "The file could not be read.";
+}
+
 model::Plan make_new_plan() {
     model::Plan plan;
     plan.m_name = "New Plan";
@@ -53,13 +65,14 @@ Task App::run_action(PlanAction action) {
         case PlanAction::OpenPlan: {
             const auto path = m_platform.choose_file_to_open(kPlanFilter);
             if (!path) return {};
-            auto loaded = io::load_plan_from_json(*path);
-            if (!loaded) {
-                show_notice("Could Not Open Plan", *path + ": " + loaded.message());
+            auto loaded = io::load_plan_file(*path);
+            if (!loaded.result) {
+                show_notice("Could Not Open Plan", std::string(plan_problem_text(loaded.problem)) + "\n\n" + *path +
+                                                       ": " + loaded.result.message());
                 return {};
             }
             close_plan();
-            set_loaded_plan(std::move(*loaded), *path);
+            set_loaded_plan(std::move(*loaded.result), *path);
             return {};
         }
         case PlanAction::ClosePlan: close_plan(); return {};
@@ -86,6 +99,7 @@ void App::close_plan() {
     plan.end_picker_open = false;
     plan_table = {};
     filter = {};
+    find = {};
     workout_dialogs = {};
     dialog.modal.reset();
 }

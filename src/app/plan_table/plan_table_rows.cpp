@@ -36,6 +36,7 @@ void add_workout_rows(std::vector<PlanTableRow>& rows, const calculators::Workou
     PlanTableRow workout_row = entry_row(TableRowKind::Workout, entry, box);
     workout_row.heart_rate_row = has_heart_rate_row(*box);
     workout_row.compliance = calculators::workout_compliance(*box, in.today);
+    workout_row.found = in.found_workout == entry.index;
     const auto picker = in.open_date_pickers.find(entry.index);
     workout_row.date_picker_open = picker != in.open_date_pickers.end() && picker->second;
     rows.push_back(std::move(workout_row));
@@ -63,7 +64,7 @@ bool PlanTableRow::same_slot(const PlanTableRow& other) const {
 bool PlanTableRow::operator==(const PlanTableRow& other) const {
     if (!same_slot(other) || collapsed != other.collapsed || volumes != other.volumes ||
         block_start != other.block_start || status != other.status || date_picker_open != other.date_picker_open ||
-        compliance != other.compliance || shown.has_value() != other.shown.has_value())
+        compliance != other.compliance || found != other.found || shown.has_value() != other.shown.has_value())
         return false;
     if (!shown || shown->shares_with(*other.shown)) return true;
     if (kind == TableRowKind::Activity) return activity_value() == other.activity_value();
@@ -125,13 +126,15 @@ PlanTableSource::PlanTableSource(const PlanTableInputs& in)
       m_collapsed_blocks(in.collapsed_blocks),
       m_open_date_pickers(in.open_date_pickers),
       m_days_in_block(in.days_in_block),
-      m_today(in.today) {}
+      m_today(in.today),
+      m_found_workout(in.found_workout) {}
 
 bool PlanTableSource::matches(const PlanTableInputs& in) const {
-    return m_days_in_block == in.days_in_block && m_today == in.today && m_start == in.plan.m_start &&
-           m_end == in.plan.m_end && m_filter == in.filter && m_collapsed_periods == in.collapsed_periods &&
-           m_collapsed_blocks == in.collapsed_blocks && m_open_date_pickers == in.open_date_pickers &&
-           m_block_metadata == in.plan.m_block_metadata && m_workouts == in.plan.m_workouts;
+    return m_days_in_block == in.days_in_block && m_today == in.today && m_found_workout == in.found_workout &&
+           m_start == in.plan.m_start && m_end == in.plan.m_end && m_filter == in.filter &&
+           m_collapsed_periods == in.collapsed_periods && m_collapsed_blocks == in.collapsed_blocks &&
+           m_open_date_pickers == in.open_date_pickers && m_block_metadata == in.plan.m_block_metadata &&
+           m_workouts == in.plan.m_workouts;
 }
 
 }  // namespace app

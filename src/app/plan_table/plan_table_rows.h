@@ -55,6 +55,7 @@ struct PlanTableRow {
     // out while the rows are built, from that workout alone, so a keystroke
     // costs one workout's worth.
     calculators::Compliance compliance;
+    bool found = false;            // workout: the find bar's current match
     bool separator_above = false;  // activity: first of a new part
     bool gap_below = false;        // last row of a workout entry
 
@@ -79,6 +80,8 @@ struct PlanTableInputs {
     // The day a workout's compliance is judged on: before it, nothing done
     // is missed.
     util::Date today{};
+    // The workout the find bar shows as its current match.
+    std::optional<std::size_t> found_workout{};
 };
 
 std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& inputs);
@@ -104,6 +107,7 @@ private:
     std::map<std::size_t, bool> m_open_date_pickers;
     std::uint32_t m_days_in_block;
     util::Date m_today;
+    std::optional<std::size_t> m_found_workout;
 };
 
 // The activities of a workout that the filter lets through, as indices into

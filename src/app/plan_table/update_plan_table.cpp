@@ -26,6 +26,12 @@ void set_activity_field(App& app, std::size_t workout, std::size_t activity, Fie
 
 }  // namespace
 
+void PlanTableState::bring_into_view(calculators::BlockKey block, std::optional<std::size_t> workout) {
+    collapsed_periods.erase(block.period);
+    collapsed_blocks.erase({block.period, block.block});
+    reveal = TableReveal{block, workout, reveal ? reveal->serial + 1 : 1};
+}
+
 static Task on(App& app, const msg::PeriodCollapsedChanged& m) {
     if (m.collapsed)
         app.plan_table.collapsed_periods.insert(m.period);

@@ -12,8 +12,6 @@
 // every drawing; only the chart's cursor is kept.
 namespace app {
 
-class App;
-
 struct ProgressState {
     // The day whose figures the charts spell out; today until the user
     // points or steps elsewhere.

@@ -10,8 +10,6 @@
 
 namespace app {
 
-class App;
-
 // The block detail dialog's choice. It outlives the dialog and is cleared
 // when the dialog opens again; a choice the plan no longer has stays chosen.
 struct ReportsState {

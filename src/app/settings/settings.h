@@ -11,8 +11,6 @@
 
 namespace app {
 
-class App;
-
 struct SettingsState {
     model::Settings active;
     std::string days_in_block_text = "7";

@@ -10,8 +10,6 @@
 
 namespace app {
 
-class App;
-
 struct WindowsState {
     std::optional<WindowId> main;
     std::optional<WindowId> calculator;

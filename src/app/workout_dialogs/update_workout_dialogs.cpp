@@ -6,7 +6,8 @@
 
 namespace app {
 static Task on(App& app, const msg::AddNewActivity&) {
-    app.workout_dialogs.new_workout.add_activity();
+    auto& form = app.workout_dialogs.new_workout;
+    if (!form.add_activity()) ++form.refusals;
     return {};
 }
 
@@ -15,11 +16,20 @@ static Task on(App& app, const msg::RemoveNewActivity& m) {
     return {};
 }
 
+// The dialog covers the table, so a toast says where the workout went.
 static Task on(App& app, const msg::AddWorkoutToPlan&) {
     if (!app.plan.current) return {};
-    app.plan.current->m_workouts.emplace_back(app.workout_dialogs.new_workout.workout());
-    app.workout_dialogs.new_workout.reset_after_adding_workout();
-    return {};
+    auto& form = app.workout_dialogs.new_workout;
+    auto workout = form.workout();
+    if (!workout) {
+        ++form.refusals;
+        return {};
+    }
+    std::string added = "Added " + workout_title(*workout) + " to period " + std::to_string(workout->m_period_number) +
+                        ", block " + std::to_string(workout->m_block_number) + ".";
+    app.plan.current->m_workouts.emplace_back(std::move(*workout));
+    form.reset_after_adding_workout();
+    return app.show_toast(std::move(added));
 }
 
 // The edit-workout dialog.

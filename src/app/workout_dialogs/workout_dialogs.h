@@ -14,8 +14,6 @@
 
 namespace app {
 
-class App;
-
 struct WorkoutDialogsState {
     NewWorkoutForm new_workout;
     EditWorkoutDraft edit;

@@ -9,27 +9,51 @@
 
 namespace app {
 
-model::Activity NewWorkoutForm::next_activity() const {
+namespace {
+
+// An empty distance is none: strength and mobility sessions have no distance.
+std::optional<std::uint64_t> distance_of(std::string_view text) {
+    text = util::trim(text);
+    if (text.empty()) return 0;
+    return util::parse_unsigned<std::uint64_t>(text);
+}
+
+}  // namespace
+
+NewWorkoutForm::Errors NewWorkoutForm::errors() const {
+    Errors errors;
+    if (!distance_of(distance_text)) errors.distance = kDistanceNotMetres;
+    if (!calculators::parse_minutes_or_clock(duration_text)) errors.duration = kDurationNotClock;
+    if (type == model::WorkoutType::Run && !calculators::parse_clock_duration(pace_text)) errors.pace = kPaceNotClock;
+    return errors;
+}
+
+std::optional<model::Activity> NewWorkoutForm::next_activity() const {
+    if (errors().any()) return std::nullopt;
     model::Activity activity;
     activity.m_part = part;
     activity.m_intensity = intensity;
-    activity.m_duration = calculators::parse_duration_string(duration_text);
-    activity.m_distance = util::parse_unsigned<std::uint64_t>(distance_text).value_or(0);
-    // Read also while the pace field is hidden for non-running sports.
+    activity.m_duration = *calculators::parse_minutes_or_clock(duration_text);
+    activity.m_distance = *distance_of(distance_text);
+    // A hidden pace field (other sports than running) still gives the
+    // activity its pace, or the usual 5:00 per km when it does not read.
     activity.m_target_pace = calculators::parse_pace_to_duration(pace_text);
     activity.m_num_reps = sets;
     activity.m_notes = activity_notes;
     return activity;
 }
 
-void NewWorkoutForm::add_activity() {
-    activities.push_back(next_activity());
+bool NewWorkoutForm::add_activity() {
+    auto activity = next_activity();
+    if (!activity) return false;
+    activities.push_back(std::move(*activity));
     part = model::ActivityPart::Main;
     intensity = model::ActivityIntensity::Max;
     sets = 1;
     duration_text = "60";
     distance_text = "10000";
     activity_notes.clear();
+    return true;
 }
 
 bool NewWorkoutForm::remove_activity(const model::Activity& activity) {
@@ -39,7 +63,11 @@ bool NewWorkoutForm::remove_activity(const model::Activity& activity) {
     return true;
 }
 
-model::Workout NewWorkoutForm::workout() const {
+std::optional<model::Workout> NewWorkoutForm::workout() const {
+    // Every field is checked, also with activities listed: an error shown
+    // beside a field would otherwise be ignored without a word.
+    const auto next = next_activity();
+    if (!next) return std::nullopt;
     model::Workout workout;
     workout.m_type = type;
     workout.m_goal = goal;
@@ -47,7 +75,7 @@ model::Workout NewWorkoutForm::workout() const {
     workout.m_period_number = period_number;
     workout.m_block_number = block_number;
     workout.m_notes = workout_notes;
-    workout.m_activities = activities.empty() ? std::vector{next_activity()} : activities;
+    workout.m_activities = activities.empty() ? std::vector{*next} : activities;
     return workout;
 }
 

@@ -11,6 +11,10 @@
 
 namespace app {
 
+inline constexpr const char* kDistanceNotMetres = "Enter the distance in metres.";
+inline constexpr const char* kDurationNotClock = "Enter the duration as hh:mm:ss or mm:ss.";
+inline constexpr const char* kPaceNotClock = "Enter the pace as mm:ss.";
+
 // The add-workout form. It outlives the dialog, so a half-built workout is
 // still there when the dialog is opened again.
 struct NewWorkoutForm {
@@ -29,19 +33,35 @@ struct NewWorkoutForm {
     std::string distance_text = "10000";
     std::string pace_text = "5:00";
     std::string activity_notes;
+    // How many times an add was refused for an error; each one sends the
+    // keyboard to the first field at fault.
+    std::uint32_t refusals = 0;
 
-    // The activity the "Next Activity" fields describe. Texts that do not
-    // read fall back quietly (no distance, one hour, 5:00 per km): the form
-    // never blocks on a typo.
-    model::Activity next_activity() const;
+    // The error beside each "Next Activity" field whose text does not read.
+    struct Errors {
+        std::optional<std::string> distance;
+        std::optional<std::string> duration;
+        std::optional<std::string> pace;
+
+        bool any() const { return distance || duration || pace; }
+    };
+    // What keeps each "Next Activity" text from reading, shown beside its
+    // field as it is typed. An empty distance is none; the pace counts only
+    // where it is shown, for runs.
+    Errors errors() const;
+    // The activity the "Next Activity" fields describe; nothing while a
+    // field has an error.
+    std::optional<model::Activity> next_activity() const;
     // Appends the next activity and clears the fields for the one after it;
-    // the pace is kept, as consecutive activities tend to share it.
-    void add_activity();
+    // the pace is kept, as consecutive activities tend to share it. False,
+    // and nothing added, while a field has an error.
+    bool add_activity();
     // Removes the first activity equal to `activity`; true when one was.
     bool remove_activity(const model::Activity& activity);
     // The workout the form describes, unscheduled; with no activities listed
-    // it holds the one the "Next Activity" fields describe.
-    model::Workout workout() const;
+    // it holds the one the "Next Activity" fields describe. Nothing while a
+    // field has an error, so a typo never becomes a plausible-looking value.
+    std::optional<model::Workout> workout() const;
     // Readies the form for the next workout of the same type, goal, period
     // and block.
     void reset_after_adding_workout();

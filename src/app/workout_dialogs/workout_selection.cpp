@@ -5,9 +5,13 @@
 
 namespace app {
 
+std::string workout_title(const model::Workout& workout) {
+    return std::string(model::display_text(workout.m_type)) + " / " + std::string(model::display_text(workout.m_goal));
+}
+
 std::string workout_selection_label(std::size_t index, const model::Workout& workout) {
-    return std::to_string(index + 1) + ": " + std::string(model::display_text(workout.m_type)) + " / " +
-           std::string(model::display_text(workout.m_goal)) + " / " + workout.planned_date_label().value_or("No date");
+    return std::to_string(index + 1) + ": " + workout_title(workout) + " / " +
+           workout.planned_date_label().value_or("No date");
 }
 
 std::optional<std::size_t> parse_workout_selection_index(std::string_view label) {

@@ -12,6 +12,9 @@
 // duplicate, import, link), and how a chosen name leads back to the workout.
 namespace app {
 
+// "Run / Endurance": the workout's sport and goal.
+std::string workout_title(const model::Workout& workout);
+
 // "3: Run / Endurance / 2025-05-14 AM", numbered from 1; "No date" for an
 // unscheduled workout.
 std::string workout_selection_label(std::size_t index, const model::Workout& workout);

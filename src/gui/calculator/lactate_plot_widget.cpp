@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QPainter>
+#include <QMargins>
 #include <QPainterPath>
 
 namespace gui::calculator {
@@ -12,10 +13,8 @@ namespace {
 
 using calculators::CurvePoint;
 
-constexpr int kLeft = 56;
-constexpr int kRight = 20;
-constexpr int kTop = 24;
-constexpr int kBottom = 44;
+// Room for the axes' values and titles around the plot.
+constexpr QMarginsF kPlotMargins(56, 24, 20, 44);
 constexpr double kStageRadius = 4.5;
 constexpr double kMarkerRadius = 6;
 
@@ -102,7 +101,8 @@ void draw_axes(QPainter& painter, const Frame& frame, const QPalette& palette) {
     painter.drawText(
         QPointF(area.center().x() - metrics.horizontalAdvance(x_title) / 2, area.bottom() + 2 * metrics.height() + 2),
         x_title);
-    painter.drawText(QPointF(area.left() - kLeft + 4, area.top() - 8), QStringLiteral("Lactate (mmol/L)"));
+    painter.drawText(QPointF(area.left() - kPlotMargins.left() + 4, area.top() - 8),
+                     QStringLiteral("Lactate (mmol/L)"));
 }
 
 enum class LabelSide { Left, Right };
@@ -163,7 +163,7 @@ void LactatePlotWidget::paintEvent(QPaintEvent*) {
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Frame frame(QRectF(rect()).adjusted(kLeft, kTop, -kRight, -kBottom), x, y);
+    const Frame frame(QRectF(rect()).marginsRemoved(kPlotMargins), x, y);
     draw_axes(painter, frame, palette());
     painter.setClipRect(frame.area().adjusted(-kMarkerRadius, -kMarkerRadius, kMarkerRadius, kMarkerRadius));
 

@@ -12,18 +12,23 @@ namespace {
 using form::Bindings;
 using PairOf = const app::PaceVelocityTexts& (*)(const app::App&);
 
-// A pace row and a velocity row that show one pair of texts; typing into
-// either reports it as `PaceTyped` or `VelocityTyped`.
+// A pace row and a velocity row that show one pair of texts, with the error
+// of the one typed last beneath it; typing into either reports it as
+// `PaceTyped` or `VelocityTyped`.
 template <class PaceTyped, class VelocityTyped>
 std::vector<QWidget*> pace_velocity_rows(PairOf pair_of, const Dispatch& dispatch, Bindings& bindings) {
-    auto* pace = form::text_input("5:00", [dispatch](const std::string& text) { dispatch(PaceTyped{text}); });
-    auto* velocity = form::text_input("12.00", [dispatch](const std::string& text) { dispatch(VelocityTyped{text}); });
+    const form::CheckedInput pace =
+        form::checked(form::text_input("5:00", [dispatch](const std::string& text) { dispatch(PaceTyped{text}); }));
+    const form::CheckedInput velocity = form::checked(
+        form::text_input("12.00", [dispatch](const std::string& text) { dispatch(VelocityTyped{text}); }));
     bindings.push_back([=](const app::App& app) {
         const app::PaceVelocityTexts& texts = pair_of(app);
-        set_text(pace, qt_text(texts.pace));
-        set_text(velocity, qt_text(texts.velocity));
+        set_text(pace.input, qt_text(texts.pace));
+        set_text(velocity.input, qt_text(texts.velocity));
+        pace.show_error(texts.error_in(app::PaceVelocityTexts::Field::Pace));
+        velocity.show_error(texts.error_in(app::PaceVelocityTexts::Field::Velocity));
     });
-    return {layout::form_row("Pace (min/km):", pace), layout::form_row("Velocity (km/h):", velocity)};
+    return {layout::form_row("Pace (min/km):", pace.widget), layout::form_row("Velocity (km/h):", velocity.widget)};
 }
 
 }  // namespace

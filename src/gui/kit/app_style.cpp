@@ -235,7 +235,9 @@ bool AppStyle::draw_frame(const QStyleOption* option, QPainter* painter, const Q
     if (frame == "dialog")
         rounded_box(painter, rect, 5, m_colors.background_base, m_colors.background_strong);
     else if (frame == "box")
-        rounded_box(painter, rect, 5, {}, m_colors.background_strong);
+        // A box that takes the keyboard (a report's rule) shows it has it.
+        rounded_box(painter, rect, 5, {},
+                    option->state.testFlag(State_HasFocus) ? m_colors.primary : m_colors.background_strong);
     else if (frame == "tooltip")
         rounded_box(painter, rect, 4, m_colors.background_strong, m_colors.background_strongest);
     else if (frame == "rule")

@@ -15,8 +15,19 @@ DatePickerButton::DatePickerButton(const Dispatch& dispatch, app::Message on_sho
 }
 
 void DatePickerButton::render(util::Date date, bool open) {
-    set_text(this, qt_text(util::format_iso_date(date)));
+    show_text(qt_text(util::format_iso_date(date)));
     m_popup->render(date, open);
+}
+
+void DatePickerButton::show_text(const QString& text) {
+    set_text(this, text);
+    const QString name = m_field_name.isEmpty() ? text : m_field_name + QStringLiteral(", ") + text;
+    if (accessibleName() != name) setAccessibleName(name);
+}
+
+void DatePickerButton::set_field_name(const QString& name) {
+    m_field_name = name;
+    show_text(text());
 }
 
 }  // namespace gui

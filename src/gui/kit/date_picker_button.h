@@ -20,12 +20,19 @@ public:
     DatePickerButton(const Dispatch& dispatch, app::Message on_show, app::Message on_cancel,
                      std::function<app::Message(util::Date)> on_submit);
 
+    // Shows `date` and opens or closes the pop-up to match `open`.
     void render(util::Date date, bool open);
+    // Shows a text of its own, such as "Select Date" while there is no date.
+    void show_text(const QString& text);
+    // The field's name, which screen readers hear with the date shown:
+    // "Planned date, 2026-01-06".
+    void set_field_name(const QString& name);
     // nullptr until the pop-up first opens.
     QCalendarWidget* calendar() const { return m_popup->calendar(); }
 
 private:
     DatePopup* m_popup;
+    QString m_field_name;
 };
 
 }  // namespace gui

@@ -4,8 +4,10 @@
 
 #include <QBoxLayout>
 #include <QCompleter>
+#include <QKeyEvent>
 
 #include "gui/kit/layout.h"
+#include "gui/kit/render_helpers.h"
 
 namespace gui::form {
 
@@ -28,9 +30,43 @@ QComboBox* pick_list(const std::vector<QString>& options, const QString& placeho
     return box;
 }
 
+namespace {
+
+// Enter in a searchable pick list chooses the option its text names, or the
+// first one containing it, and goes no further: pressing Enter to finish a
+// search must not also press the dialog's default button. Text that names
+// nothing is put back to the shown choice.
+class ChooseOnEnter final : public QObject {
+public:
+    ChooseOnEnter(QComboBox* box, std::function<void(int)> on_chosen)
+        : QObject(box), m_box(box), m_on_chosen(std::move(on_chosen)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        const QString typed = m_box->currentText().trimmed();
+        int index = m_box->findText(typed, Qt::MatchFixedString);
+        if (index < 0 && !typed.isEmpty()) index = m_box->findText(typed, Qt::MatchContains);
+        if (index >= 0) {
+            m_box->setCurrentIndex(index);
+            m_on_chosen(index);
+        } else {
+            m_box->setEditText(m_box->currentIndex() >= 0 ? m_box->itemText(m_box->currentIndex()) : QString());
+        }
+        return true;
+    }
+
+private:
+    QComboBox* m_box;
+    std::function<void(int)> m_on_chosen;
+};
+
+}  // namespace
+
 QComboBox* searchable_pick_list(const std::vector<QString>& options, const QString& placeholder,
                                 std::function<void(int)> on_chosen) {
-    QComboBox* box = pick_list(options, placeholder, std::move(on_chosen));
+    QComboBox* box = pick_list(options, placeholder, on_chosen);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(15);
@@ -44,6 +80,7 @@ QComboBox* searchable_pick_list(const std::vector<QString>& options, const QStri
     // A pick in the filtered list reaches on_chosen as the box's own
     // choice (QComboBox::activated).
     box->setCompleter(completer);
+    box->lineEdit()->installEventFilter(new ChooseOnEnter(box, std::move(on_chosen)));
     QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box] {
         const QString shown = box->currentIndex() >= 0 ? box->itemText(box->currentIndex()) : QString();
         if (box->currentText() != shown) box->setEditText(shown);
@@ -83,12 +120,54 @@ QLabel* wrapped(QLabel* label) {
     return label;
 }
 
+namespace {
+
+// A wrapped label asks for a narrow, tall shape; this one asks for its one
+// line and gives way to wrapping only when the layout has less.
+class PhraseLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override {
+        const QMargins margins = contentsMargins();
+        const int width = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 1;
+        return {width, heightForWidth(width)};
+    }
+};
+
+}  // namespace
+
+QLabel* phrase(const QString& text) {
+    QLabel* label = new PhraseLabel(text);
+    label->setProperty("textRole", "plain");
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    return label;
+}
+
 QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited) {
     auto* edit = new QLineEdit;
     edit->setPlaceholderText(placeholder);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
                      [on_edited = std::move(on_edited)](const QString& text) { on_edited(text.toStdString()); });
     return edit;
+}
+
+void CheckedInput::show_error(const std::optional<std::string>& text) const {
+    const QString shown = text ? qt_text(*text) : QString();
+    set_visible(error, text.has_value());
+    set_text(error, shown);
+    if (input->accessibleDescription() != shown) input->setAccessibleDescription(shown);
+}
+
+CheckedInput checked(QLineEdit* input) {
+    // On one line, as wide as it needs, so a short sentence does not wrap
+    // into the field's narrow column.
+    QLabel* error = layout::error_text({});
+    error->hide();
+    QWidget* column = layout::column({input, error}, 2);
+    column->setFocusProxy(input);
+    return {input, error, column};
 }
 
 QComboBox* text_pick_list(const std::vector<std::string>& texts, const QString& placeholder,

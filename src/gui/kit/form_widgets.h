@@ -85,7 +85,24 @@ QWidget* left_row(const std::vector<QWidget*>& children, int spacing);
 // may be longer than their form is wide, such as an error naming a path.
 QLabel* wrapped(QLabel* label);
 
+// Words between the controls of a line, such as a rule with numbers in its
+// sentence: on one line where the line has room, wrapped where it has not.
+QLabel* phrase(const QString& text);
+
 QLineEdit* text_input(const QString& placeholder, std::function<void(const std::string&)> on_edited);
+
+// A text field with the error that keeps its text from reading beneath it.
+// The error is also the field's accessible description, so a screen reader
+// says it when the field has the focus.
+struct CheckedInput {
+    QLineEdit* input = nullptr;
+    QLabel* error = nullptr;
+    // The field above its error, to lay out as the field.
+    QWidget* widget = nullptr;
+
+    void show_error(const std::optional<std::string>& text) const;
+};
+CheckedInput checked(QLineEdit* input);
 
 // A pick list of texts such as workout labels: choosing one sends it, and
 // every render shows the stored text (none when it is absent or not listed).

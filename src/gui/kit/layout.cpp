@@ -25,6 +25,7 @@ constexpr int kCalculatorMaxWidth = 900;
 constexpr int kScrollbarGap = 10;
 
 constexpr const char* kFormRowProperty = "formRow";
+constexpr const char* kFocusOnOpenProperty = "focusOnOpen";
 constexpr const char* kFormColumnProperty = "formColumn";
 constexpr const char* kFormLastInPairProperty = "formLastInPair";
 const QString kFormLabelName = QStringLiteral("formLabel");
@@ -92,6 +93,9 @@ QLabel* section_title(const QString& text) { return text_with_role(text, "sectio
 QLabel* subheading(const QString& text) { return text_with_role(text, "subheading"); }
 QLabel* hint_text(const QString& text) { return text_with_role(text, "hint"); }
 QLabel* error_text(const QString& text) { return text_with_role(text, "error"); }
+
+void focus_on_open(QWidget* widget) { widget->setProperty(kFocusOnOpenProperty, true); }
+bool is_focused_on_open(const QWidget* widget) { return widget->property(kFocusOnOpenProperty).toBool(); }
 QLabel* plain_text(const QString& text) { return text_with_role(text, "plain"); }
 QLabel* badge(const QString& text) { return text_with_role(text, "badge"); }
 
@@ -235,13 +239,16 @@ QWidget* section(const QString& title, const std::vector<QWidget*>& children) {
 QWidget* form_row(const QString& label, QWidget* widget) {
     QLabel* name = plain_text(label);
     name->setObjectName(kFormLabelName);
-    name->setBuddy(widget);
+    // A field laid out with more beneath it (its error) hands the focus on
+    // to the input itself, which is what the label names.
+    QWidget* field = widget->focusProxy() ? widget->focusProxy() : widget;
+    name->setBuddy(field);
     // Screen readers, and the focus kept across a rebuilt dialog, know the
     // field by its label.
-    if (widget->accessibleName().isEmpty()) {
-        QString field = label.trimmed();
-        if (field.endsWith(QChar(':'))) field.chop(1);
-        widget->setAccessibleName(field);
+    if (field->accessibleName().isEmpty()) {
+        QString text = label.trimmed();
+        if (text.endsWith(QChar(':'))) text.chop(1);
+        field->setAccessibleName(text);
     }
     auto* row_widget = new QWidget;
     row_widget->setProperty(kFormRowProperty, true);

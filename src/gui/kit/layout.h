@@ -34,6 +34,12 @@ QLabel* badge(const QString& text);
 
 // A button that sends `message` when pressed, in the dialogs' button style.
 QPushButton* modal_button(const QString& label, const app::Message& message, const Dispatch& dispatch);
+
+// Marks the control that has the keyboard when its dialog opens, where the
+// first field is not the useful start (a report's first failed rule, the
+// Close button of a dialog with nothing to enter).
+void focus_on_open(QWidget* widget);
+bool is_focused_on_open(const QWidget* widget);
 // A one-pixel rule across (horizontal) or along (vertical) its parent.
 QWidget* horizontal_rule();
 QWidget* vertical_rule();

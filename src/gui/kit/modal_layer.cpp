@@ -8,8 +8,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QWheelEvent>
 
+#include "gui/kit/layout.h"
 #include "gui/runtime/focus_order.h"
 
 namespace gui {
@@ -124,9 +126,18 @@ void ModalLayer::show_dialog(QWidget* dialog) {
     focus_first_field();
 }
 
-// The first field of the dialog, as a desktop dialog starts; a dialog of
-// buttons alone starts with none chosen, so Space cannot answer by accident.
+// The control the dialog names as its start, else the first field, as a
+// desktop dialog starts; a dialog of buttons alone starts with none chosen,
+// so Space cannot answer by accident.
 void ModalLayer::focus_first_field() {
+    for (QWidget* marked : findChildren<QWidget*>())
+        if (layout::is_focused_on_open(marked) && marked->isVisibleTo(this) && marked->isEnabled()) {
+            marked->setFocus(Qt::TabFocusReason);
+            // A report's first failed rule may lie below what the dialog shows.
+            for (QWidget* outer = marked->parentWidget(); outer && outer != this; outer = outer->parentWidget())
+                if (auto* scroller = qobject_cast<QScrollArea*>(outer)) scroller->ensureWidgetVisible(marked);
+            return;
+        }
     QWidget* first = next_in_reading_order(this, true);
     QWidget* field = first;
     while (field && qobject_cast<QAbstractButton*>(field)) {

@@ -9,6 +9,7 @@
 #include "gui/kit/app_icon.h"
 #include "gui/kit/date_picker_button.h"
 #include "gui/kit/layout.h"
+#include "gui/main_window/find_bar.h"
 #include "gui/main_window/menubar.h"
 #include "gui/kit/modal_layer.h"
 #include "gui/main_window/plan_table/plan_table_view.h"
@@ -40,15 +41,35 @@ MainView::MainView(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
     column->setSpacing(0);
     column->addWidget(build_header());
     column->addWidget(build_content(), 1);
-    column->addWidget(build_toast_line());
     m_modal_layer = new ModalLayer(this, m_base);
+    // Over everything, the dialog layer included: a toast often reports
+    // what a dialog just did.
+    build_toast_line();
+    m_toast_line->setParent(this);
+}
+
+void MainView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    place_toast();
+}
+
+// Bottom centre, over the content rather than beside it, so that showing a
+// toast moves nothing.
+void MainView::place_toast() {
+    if (m_toast_line->isHidden()) return;
+    m_toast_line->adjustSize();
+    const QSize size = m_toast_line->size();
+    m_toast_line->move((width() - size.width()) / 2, height() - size.height());
+    m_toast_line->raise();
 }
 
 QWidget* MainView::build_header() {
+    // The menus and the toolbar share one line, leaving the height to the
+    // plan.
     auto* header = new QWidget;
-    auto* column = new QVBoxLayout(header);
-    column->setContentsMargins(20, 20, 20, 0);
-    column->setSpacing(10);
+    auto* column = new QHBoxLayout(header);
+    column->setContentsMargins(12, 6, 12, 0);
+    column->setSpacing(12);
     auto* menu_bar = new QWidget;
     m_menu_bar_host = new QVBoxLayout(menu_bar);
     m_menu_bar_host->setContentsMargins(0, 0, 0, 0);
@@ -59,23 +80,22 @@ QWidget* MainView::build_header() {
     m_menu_bar_host->addWidget(m_menu_bar);
     m_toolbar = new toolbar::Toolbar(m_dispatch);
     m_toolbar_host->addWidget(m_toolbar);
-    column->addWidget(menu_bar);
-    column->addWidget(layout::horizontal_rule());
-    column->addWidget(toolbar);
+    column->addWidget(menu_bar, 0, Qt::AlignVCenter);
+    column->addWidget(toolbar, 1, Qt::AlignVCenter);
     return header;
 }
 
 QWidget* MainView::build_content() {
     auto* inner = new QWidget;
     m_content_column = new QVBoxLayout(inner);
-    m_content_column->setContentsMargins(10, 10, 10, 10);
-    m_content_column->setSpacing(10);
+    m_content_column->setContentsMargins(0, 0, 0, 0);
+    m_content_column->setSpacing(8);
     m_empty_state = build_empty_state();
     m_content_column->addWidget(m_empty_state);
 
     auto* padded = new QWidget;
     auto* padding = new QVBoxLayout(padded);
-    padding->setContentsMargins(20, 10, 20, 20);
+    padding->setContentsMargins(12, 8, 12, 8);
     padding->addWidget(inner);
 
     auto* scroller = new QScrollArea;
@@ -120,40 +140,43 @@ QWidget* MainView::build_plan_view() {
     // textEdited, not textChanged: only the user's typing is a change.
     connect(m_plan_name, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_dispatch(msg::PlanNameChanged{text.toStdString()}); });
-    auto* name_row = new QWidget;
-    auto* name_layout = new QHBoxLayout(name_row);
-    name_layout->setContentsMargins(0, 0, 0, 0);
-    name_layout->setSpacing(10);
-    name_layout->addWidget(label_at(QStringLiteral("Plan Name:"), 16));
-    name_layout->addWidget(m_plan_name, 1);
-
     m_start_date = new DatePickerButton(m_dispatch, msg::ShowPlanStartDatePicker{}, msg::CancelPlanStartDatePicker{},
                                         [](util::Date date) { return app::Message(msg::SubmitPlanStartDate{date}); });
     m_end_date = new DatePickerButton(m_dispatch, msg::ShowPlanEndDatePicker{}, msg::CancelPlanEndDatePicker{},
                                       [](util::Date date) { return app::Message(msg::SubmitPlanEndDate{date}); });
-    auto* dates_row = new QWidget;
-    auto* dates_layout = new QHBoxLayout(dates_row);
-    dates_layout->setContentsMargins(0, 0, 0, 0);
-    dates_layout->setSpacing(10);
-    dates_layout->addWidget(label_at(QStringLiteral("Start Date:"), 16), 0, Qt::AlignVCenter);
-    dates_layout->addWidget(m_start_date, 0, Qt::AlignVCenter);
-    dates_layout->addWidget(label_at(QStringLiteral("End Date:"), 16), 0, Qt::AlignVCenter);
-    dates_layout->addWidget(m_end_date, 0, Qt::AlignVCenter);
-    dates_layout->addStretch(1);
+    m_start_date->set_field_name(QStringLiteral("Start date"));
+    m_end_date->set_field_name(QStringLiteral("End date"));
+    // Name and dates share one line, leaving the height to the table.
+    auto* header_row = new QWidget;
+    auto* header_layout = new QHBoxLayout(header_row);
+    header_layout->setContentsMargins(0, 0, 0, 0);
+    header_layout->setSpacing(8);
+    for (auto [text, field] : {std::pair{QStringLiteral("Plan Name:"), static_cast<QWidget*>(m_plan_name)},
+                               std::pair{QStringLiteral("Start Date:"), static_cast<QWidget*>(m_start_date)},
+                               std::pair{QStringLiteral("End Date:"), static_cast<QWidget*>(m_end_date)}}) {
+        QLabel* label = label_at(text, 16);
+        label->setBuddy(field);
+        header_layout->addWidget(label, 0, Qt::AlignVCenter);
+        header_layout->addWidget(field, field == m_plan_name ? 1 : 0, Qt::AlignVCenter);
+        if (field != m_end_date) header_layout->addSpacing(8);
+    }
 
     // The plan table goes here; it takes all the height that is left.
     auto* table_area = new QWidget;
     m_plan_table_host = new QVBoxLayout(table_area);
-    m_plan_table_host->setContentsMargins(10, 10, 10, 10);
+    m_plan_table_host->setContentsMargins(0, 0, 0, 0);
     m_plan_table = new plan_table::PlanTableView(m_dispatch);
     m_plan_table_host->addWidget(m_plan_table);
+
+    m_find_bar = new FindBar(m_dispatch);
+    m_find_bar->hide();
 
     auto* plan_view = new QWidget;
     auto* column = new QVBoxLayout(plan_view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(name_row);
-    column->addWidget(dates_row);
+    column->addWidget(header_row);
+    column->addWidget(m_find_bar);
     column->addWidget(table_area, 1);
     return plan_view;
 }
@@ -190,6 +213,7 @@ void MainView::render(const app::App& app) {
         set_text(m_plan_name, qt_text(app.plan.name_text));
         m_start_date->render(plan->m_start, app.plan.start_picker_open);
         m_end_date->render(plan->m_end, app.plan.end_picker_open);
+        m_find_bar->render(app.find);
         m_plan_table->render(app);
     } else if (m_plan_view) {
         set_visible(m_plan_view, false);
@@ -201,6 +225,7 @@ void MainView::render(const app::App& app) {
     if (toast) set_text(m_toast_text, qt_text(*toast));
     set_visible(m_toast_line, toast.has_value());
     if (opening) m_modal_layer->show_dialog(opening);
+    place_toast();
 }
 
 QWidget* MainView::render_dialog(const app::App& app) {

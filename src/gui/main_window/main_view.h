@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace gui {
 
 class DatePickerButton;
+class FindBar;
 class ModalLayer;
 namespace plan_table {
 class PlanTableView;
@@ -48,6 +49,9 @@ public:
     QWidget* empty_state() const { return m_empty_state; }
     QWidget* plan_view() const { return m_plan_view; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* build_header();
     QWidget* build_content();
@@ -55,6 +59,7 @@ private:
     QWidget* build_plan_view();
     void show_plan_view();
     QWidget* build_toast_line();
+    void place_toast();
     // Brings the dialog up to date with the state; a dialog that has to be
     // shown anew is returned, to be shown once the content is drawn.
     QWidget* render_dialog(const app::App& app);
@@ -73,6 +78,7 @@ private:
     QLineEdit* m_plan_name = nullptr;
     DatePickerButton* m_start_date = nullptr;
     DatePickerButton* m_end_date = nullptr;
+    FindBar* m_find_bar = nullptr;
     QWidget* m_toast_line = nullptr;
     QLabel* m_toast_text = nullptr;
     ModalLayer* m_modal_layer = nullptr;

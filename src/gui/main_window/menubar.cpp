@@ -53,6 +53,10 @@ std::vector<Menu> build_tree() {
              entry(ShortcutAction::Undo, EnabledWhen::UndoAvailable),
              entry(ShortcutAction::Redo, EnabledWhen::RedoAvailable),
              kSeparator,
+             entry(ShortcutAction::Find, kPlan),
+             entry(ShortcutAction::FindNext, kPlan),
+             entry(ShortcutAction::FindPrevious, kPlan),
+             kSeparator,
              entry(ShortcutAction::AddWorkout, kPlan),
              entry("Edit Workout…", kNoShortcut, msg::OpenEditWorkoutDialog{}, kPlan),
              entry("Duplicate Workout…", kNoShortcut, msg::OpenDuplicateWorkoutDialog{}, kPlan),
@@ -65,6 +69,7 @@ std::vector<Menu> build_tree() {
         {QStringLiteral("View"),
          {
              entry("Filter Plan…", kNoShortcut, msg::OpenFilterDialog{}, kPlan),
+             entry(ShortcutAction::GoToToday, kPlan),
              kSeparator,
              entry("Plan Summary", kNoShortcut, msg::OpenSummaryDialog{}, kPlan),
              entry("Block Detail…", kNoShortcut, msg::OpenBlockSummaryDialog{}, kPlan),

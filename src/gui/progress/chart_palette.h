@@ -14,16 +14,21 @@ namespace gui::progress {
 // the legend names every series and the figures are spelled out beside the
 // charts.
 struct ChartPalette {
+    QColor grid;
+    // The weekly chart's bars, one colour per sport.
+    std::array<QColor, calculators::kSportCount> sports;
+    // The daily chart's series.
     QColor fitness;
     QColor fatigue;
     QColor form;
     QColor load;
     QColor competition;
-    QColor grid;
-    QColor cursor_band;
-    std::array<QColor, calculators::kSportCount> sports;
 };
 
 const ChartPalette& chart_palette(app::ThemeMode mode);
+
+// The day or week under the cursor: the theme's selection colour, light
+// enough that the lines and bars show through.
+QColor cursor_band_color(app::ThemeMode mode);
 
 }  // namespace gui::progress

@@ -15,18 +15,13 @@
 namespace gui::progress {
 namespace {
 
-constexpr double kLeftMargin = 48;
-constexpr double kRightMargin = 12;
-constexpr double kTopMargin = 40;
-constexpr double kBottomMargin = 22;
+using calculators::DayFigures;
+
 // Share of the plot's height the load bars take beneath the lines.
 constexpr double kLoadShare = 0.25;
 constexpr double kBandGap = 24;
 constexpr double kMinMonthLabelGap = 48;
 constexpr double kLineWidth = 2;
-constexpr std::int64_t kDaysPerWeek = 7;
-
-using calculators::DayFigures;
 
 double x_of(std::size_t day, std::size_t count, const QRectF& plot) {
     return plot.left() + (static_cast<double>(day) + 0.5) * plot.width() / static_cast<double>(count);
@@ -93,34 +88,20 @@ void draw_day_line(QPainter& painter, double x, const QRectF& plot, QPen pen) {
 
 }  // namespace
 
-FitnessChart::FitnessChart(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
-    setFocusPolicy(Qt::StrongFocus);
+FitnessChart::FitnessChart(Dispatch dispatch)
+    : ChartOf(std::move(dispatch), QMarginsF(48, 40, 12, 22), 260, QStringLiteral("Fitness, fatigue and form by day")) {
     setMouseTracking(true);
-    setMinimumHeight(260);
-    setAccessibleName(QStringLiteral("Fitness, fatigue and form by day"));
 }
 
-void FitnessChart::show_content(FitnessChartContent content, const QString& cursor_text) {
-    if (accessibleDescription() != cursor_text) setAccessibleDescription(cursor_text);
-    if (content == m_content) return;
-    if (content.days != m_content.days || content.today != m_content.today ||
-        content.race_days != m_content.race_days || content.theme != m_content.theme)
+void FitnessChart::content_changed(const FitnessChartContent& before) {
+    if (before.days != m_content.days || before.today != m_content.today || before.race_days != m_content.race_days ||
+        before.theme != m_content.theme)
         m_picture_current = false;
-    m_content = std::move(content);
-    update();
-}
-
-QRectF FitnessChart::plot_area() const {
-    return QRectF(kLeftMargin, kTopMargin, std::max(1.0, width() - kLeftMargin - kRightMargin),
-                  std::max(1.0, height() - kTopMargin - kBottomMargin));
 }
 
 std::optional<std::size_t> FitnessChart::day_at(double x) const {
     if (m_content.days.empty()) return std::nullopt;
-    const QRectF plot = plot_area();
-    const double share = std::clamp((x - plot.left()) / plot.width(), 0.0, 1.0);
-    const auto count = m_content.days.size();
-    return std::min(count - 1, static_cast<std::size_t>(share * static_cast<double>(count)));
+    return slot_at(x, m_content.days.size());
 }
 
 void FitnessChart::point_at(double x) {
@@ -163,7 +144,7 @@ void FitnessChart::paintEvent(QPaintEvent*) {
     const QRectF plot = plot_area();
     const double width = std::max(2.0, plot.width() / static_cast<double>(days.size()));
     painter.fillRect(QRectF(x_of(*m_content.cursor, days.size(), plot) - width / 2, plot.top(), width, plot.height()),
-                     chart_palette(m_content.theme).cursor_band);
+                     cursor_band_color(m_content.theme));
 }
 
 void FitnessChart::paint_picture() {

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include <QPixmap>
-#include <QWidget>
 
 #include "app/windows/window.h"
 #include "calculators/fitness_series.h"
-#include "gui/runtime/dispatch.h"
+#include "gui/progress/progress_chart.h"
 #include "util/date.h"
 
 namespace gui::progress {
@@ -30,23 +29,20 @@ struct FitnessChartContent {
 // as a bar beneath them. The arrow keys and the pointer move the cursor; the
 // window spells out the cursor day's figures, and the accessible description
 // carries them for screen readers.
-class FitnessChart final : public QWidget {
+class FitnessChart final : public ChartOf<FitnessChartContent> {
     Q_OBJECT
 
 public:
     explicit FitnessChart(Dispatch dispatch);
 
-    // Repaints only when something shown changed.
-    void show_content(FitnessChartContent content, const QString& cursor_text);
-
 protected:
+    void content_changed(const FitnessChartContent& before) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QRectF plot_area() const;
     // Everything but the cursor: drawn once per content, size and focus, so
     // moving the cursor repaints a picture and one band.
     void paint_picture();
@@ -54,8 +50,6 @@ private:
     std::optional<std::size_t> day_at(double x) const;
     void point_at(double x);
 
-    Dispatch m_dispatch;
-    FitnessChartContent m_content;
     QPixmap m_picture;
     bool m_picture_current = false;
     bool m_picture_focused = false;

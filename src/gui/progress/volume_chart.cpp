@@ -14,18 +14,13 @@
 namespace gui::progress {
 namespace {
 
-constexpr double kLeftMargin = 48;
-constexpr double kRightMargin = 12;
-constexpr double kTopMargin = 40;
-constexpr double kBottomMargin = 8;
+using calculators::Volume;
+using calculators::WeeklyVolumes;
+
 constexpr double kBandGap = 26;
 // Share of a week's width its bars take; the rest parts the weeks.
 constexpr double kGroupShare = 0.8;
 constexpr double kCompletedShare = 0.6;
-constexpr std::int64_t kDaysPerWeek = 7;
-
-using calculators::Volume;
-using calculators::WeeklyVolumes;
 
 struct Measure {
     QString title;
@@ -71,31 +66,15 @@ void draw_band(QPainter& painter, const WeeklyVolumes& volumes, const Measure& m
 
 }  // namespace
 
-VolumeChart::VolumeChart(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {
-    setFocusPolicy(Qt::StrongFocus);
-    setMinimumHeight(240);
-    setAccessibleName(QStringLiteral("Planned and completed distance and time per sport by week"));
-}
-
-void VolumeChart::show_content(VolumeChartContent content, const QString& week_text) {
-    if (accessibleDescription() != week_text) setAccessibleDescription(week_text);
-    if (content == m_content) return;
-    m_content = std::move(content);
-    update();
-}
-
-QRectF VolumeChart::plot_area() const {
-    return QRectF(kLeftMargin, kTopMargin, std::max(1.0, width() - kLeftMargin - kRightMargin),
-                  std::max(1.0, height() - kTopMargin - kBottomMargin));
-}
+VolumeChart::VolumeChart(Dispatch dispatch)
+    : ChartOf(std::move(dispatch), QMarginsF(48, 40, 12, 8), 240,
+              QStringLiteral("Planned and completed distance and time per sport by week")) {}
 
 void VolumeChart::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const auto& weeks = m_content.volumes.weeks;
     if (weeks.empty()) return;
-    const QRectF plot = plot_area();
-    const double share = std::clamp((event->position().x() - plot.left()) / plot.width(), 0.0, 1.0);
-    const auto week = std::min(weeks.size() - 1, static_cast<std::size_t>(share * static_cast<double>(weeks.size())));
+    const std::size_t week = slot_at(event->position().x(), weeks.size());
     if (week != m_content.week) m_dispatch(msg::ProgressDayPointed{weeks[week].start});
 }
 
@@ -115,6 +94,7 @@ void VolumeChart::paintEvent(QPaintEvent*) {
     const ThemeColors& colors = theme_colors(m_content.theme);
     const ChartPalette& palette = chart_palette(m_content.theme);
     const WeeklyVolumes& volumes = m_content.volumes;
+    const QRectF plot = plot_area();
 
     std::vector<LegendItem> legend;
     for (const model::WorkoutType sport : volumes.sports)
@@ -122,16 +102,15 @@ void VolumeChart::paintEvent(QPaintEvent*) {
                           palette.sports[static_cast<std::size_t>(sport)], LegendMark::Bar});
     legend.push_back({QStringLiteral("planned"), colors.text, LegendMark::Outline});
     legend.push_back({QStringLiteral("completed"), colors.text, LegendMark::Bar});
-    draw_legend(painter, QPointF(kLeftMargin, 16), legend, colors.text);
+    draw_legend(painter, QPointF(plot.left(), 16), legend, colors.text);
     if (hasFocus()) draw_focus_ring(painter, rect(), colors.primary);
     if (volumes.weeks.empty()) return;
 
-    const QRectF plot = plot_area();
     if (m_content.week) {
         const double group = plot.width() / static_cast<double>(volumes.weeks.size());
         painter.fillRect(
             QRectF(plot.left() + static_cast<double>(*m_content.week) * group, plot.top(), group, plot.height()),
-            palette.cursor_band);
+            cursor_band_color(m_content.theme));
     }
     const double band_height = (plot.height() - kBandGap) / 2;
     const QRectF distance(plot.left(), plot.top() + 12, plot.width(), band_height - 12);

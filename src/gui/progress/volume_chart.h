@@ -3,11 +3,9 @@
 #include <cstddef>
 #include <optional>
 
-#include <QWidget>
-
 #include "app/windows/window.h"
 #include "calculators/weekly_volume.h"
-#include "gui/runtime/dispatch.h"
+#include "gui/progress/progress_chart.h"
 
 namespace gui::progress {
 
@@ -24,24 +22,16 @@ struct VolumeChartContent {
 // planned amount as an outline, the completed one as a bar inside it. The
 // week holding the cursor is shaded; pointing at a week or stepping with the
 // arrow keys moves the cursor a week at a time.
-class VolumeChart final : public QWidget {
+class VolumeChart final : public ChartOf<VolumeChartContent> {
     Q_OBJECT
 
 public:
     explicit VolumeChart(Dispatch dispatch);
 
-    void show_content(VolumeChartContent content, const QString& week_text);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    QRectF plot_area() const;
-
-    Dispatch m_dispatch;
-    VolumeChartContent m_content;
 };
 
 }  // namespace gui::progress

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "calculators/plan_validation.h"
 
@@ -73,16 +74,28 @@ QString as_lines(std::string_view text, std::string_view separator) {
 
 QString more_text(std::size_t hidden) { return QStringLiteral("… and %1 more").arg(hidden); }
 
+// Tall enough for `lines` lines and its margins.
+int height_for_lines(const QPlainTextEdit* view, int lines) {
+    const int margins = 2 * static_cast<int>(view->document()->documentMargin());
+    return view->fontMetrics().lineSpacing() * lines + margins;
+}
+
+// Reads like the short details beside it: no border, no background of its
+// own and no text cursor, only the lines; it scrolls once the whole list is
+// shown.
 QPlainTextEdit* list_view(const QString& text) {
     auto* view = new QPlainTextEdit;
     view->setReadOnly(true);
     view->setTabChangesFocus(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
     view->setAccessibleName(QStringLiteral("Items"));
     QFont font = view->font();
     font.setPixelSize(kTextPixels);
     view->setFont(font);
-    view->setFixedHeight(view->fontMetrics().lineSpacing() * kListLines);
+    view->document()->setDocumentMargin(0);
+    view->setFixedHeight(height_for_lines(view, static_cast<int>(kPreviewLines)));
     view->setPlainText(text);
     return view;
 }
@@ -127,9 +140,39 @@ QLabel* sized_text(const QString& text, int pixels) {
     return label;
 }
 
-QWidget* check_detail(const std::string& detail) {
+// The detail as rich text with a link on every block it names; the rest is
+// escaped, as details quote names the user typed.
+QString with_block_links(const QString& detail) {
+    static const QRegularExpression kBlock(QStringLiteral("Period (\\d+) Block (\\d+)"));
+    const QString escaped = detail.toHtmlEscaped();
+    QString linked;
+    qsizetype from = 0;
+    for (auto match = kBlock.globalMatch(escaped); match.hasNext();) {
+        const QRegularExpressionMatch block = match.next();
+        linked += escaped.mid(from, block.capturedStart() - from);
+        linked += QStringLiteral("<a href=\"block:%1:%2\">%3</a>")
+                      .arg(block.captured(1), block.captured(2), block.captured(0));
+        from = block.capturedEnd();
+    }
+    return linked + escaped.mid(from);
+}
+
+QLabel* linked_text(const QString& detail, const Dispatch& dispatch) {
+    QLabel* label = sized_text(with_block_links(detail), kTextPixels);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                                   Qt::LinksAccessibleByKeyboard);
+    QObject::connect(label, &QLabel::linkActivated, label, [dispatch](const QString& link) {
+        const QStringList parts = link.split(QLatin1Char(':'));
+        if (parts.size() != 3) return;
+        dispatch(msg::ShowBlockInPlan{parts[1].toUInt(), parts[2].toUInt()});
+    });
+    return label;
+}
+
+QWidget* check_detail(const std::string& detail, const Dispatch& dispatch) {
     const DetailLines lines = split_lines(detail);
-    if (lines.hidden == 0) return sized_text(QString::fromStdString(detail), kTextPixels);
+    if (lines.hidden == 0) return linked_text(QString::fromStdString(detail), dispatch);
 
     // A text view of a fixed height lays out only the lines in sight, where
     // a label lays out all of its text each time its height is asked for.
@@ -147,6 +190,7 @@ QWidget* check_detail(const std::string& detail) {
     QObject::connect(more, &QPushButton::clicked, column_widget,
                      [list, more, rest = std::make_shared<const std::string>(lines.rest), separator = lines.separator] {
                          list->appendPlainText(as_lines(*rest, separator));
+                         list->setFixedHeight(height_for_lines(list, kListLines));
                          list->moveCursor(QTextCursor::Start);
                          more->hide();
                          list->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "gui/runtime/dispatch.h"
+
 class QLabel;
 class QWidget;
 
@@ -17,7 +19,9 @@ QLabel* sized_text(const QString& text, int pixels);
 // shows one item a line: its first lines, then a button that shows all of
 // them in a scrolling text view. Laying the whole list out as wrapped text
 // would hold the window up for seconds each time the report opens.
-QWidget* check_detail(const std::string& detail);
+// Each block a short detail names ("Period 2 Block 3") is a link that
+// sends ShowBlockInPlan.
+QWidget* check_detail(const std::string& detail, const Dispatch& dispatch);
 
 // What a screen reader announces for the detail: the text, or for a long
 // list the lines shown before the button and the button's text.

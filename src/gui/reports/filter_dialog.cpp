@@ -97,6 +97,8 @@ DialogView filter_dialog(const app::App& app, const Dispatch& dispatch) {
         kinds_row->setStretch(i, 1);
         kinds_row->setAlignment(kinds_row->itemAt(i)->widget(), Qt::AlignTop);
     }
+    // The first check box at the top, where the choices start.
+    if (auto* first = kinds->findChild<QCheckBox*>()) layout::focus_on_open(first);
     QWidget* body = form::top_column({kinds, scope_section(dispatch, *bindings)}, 10);
     QPushButton* reset = layout::modal_button(QStringLiteral("Reset"), msg::ResetFilter{}, dispatch);
     QWidget* frame = layout::dialog(layout::DialogSize::Large,

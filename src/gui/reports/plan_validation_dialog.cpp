@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace gui {
 namespace {
 
 // One rule: its verdict and title on a line, the outcome beneath.
-QWidget* check_card(const calculators::PlanValidationCheck& check) {
+QWidget* check_card(const calculators::PlanValidationCheck& check, const Dispatch& dispatch) {
     QLabel* verdict =
         check.passed ? reports::sized_text(QStringLiteral("PASS"), 14) : layout::error_text(QStringLiteral("FAIL"));
     verdict->setWordWrap(false);
@@ -35,8 +36,10 @@ QWidget* check_card(const calculators::PlanValidationCheck& check) {
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
     column->addWidget(heading);
-    column->addWidget(reports::check_detail(check.detail));
-    // Screen readers announce the whole card in one go.
+    column->addWidget(reports::check_detail(check.detail, dispatch));
+    // Each rule is a stop of the keyboard, and screen readers announce the
+    // whole card in one go.
+    card->setFocusPolicy(Qt::StrongFocus);
     card->setAccessibleName(QStringLiteral("%1: %2").arg(check.passed ? "PASS" : "FAIL", qt_text(check.title)));
     card->setAccessibleDescription(reports::check_detail_description(check.detail));
     return card;
@@ -44,7 +47,7 @@ QWidget* check_card(const calculators::PlanValidationCheck& check) {
 
 using Checks = std::vector<calculators::PlanValidationCheck>;
 
-QWidget* report(const Checks& checks) {
+QWidget* report(const Checks& checks, const Dispatch& dispatch) {
     if (checks.empty()) {
         QLabel* all_off = layout::plain_text(QStringLiteral(
             "All checks are disabled. Enable at least one check in Settings to see validation results here."));
@@ -52,15 +55,18 @@ QWidget* report(const Checks& checks) {
         return all_off;
     }
     std::vector<QWidget*> cards;
-    for (const auto& check : checks) cards.push_back(check_card(check));
+    for (const auto& check : checks) cards.push_back(check_card(check, dispatch));
+    // The report opens on the first rule to act on.
+    const auto failed = std::find_if(checks.begin(), checks.end(), [](const auto& check) { return !check.passed; });
+    if (failed != checks.end()) layout::focus_on_open(cards[static_cast<std::size_t>(failed - checks.begin())]);
     return form::top_column(cards, 10);
 }
 
 }  // namespace
 
 DialogView plan_validation_dialog(const app::App& app, const Dispatch& dispatch) {
-    auto cards = std::make_shared<ShapedPart<Checks>>(0, [](const Checks& checks) {
-        return BuiltPart{{report(checks)}, {}};
+    auto cards = std::make_shared<ShapedPart<Checks>>(0, [dispatch](const Checks& checks) {
+        return BuiltPart{{report(checks, dispatch)}, {}};
     });
     QWidget* frame = layout::dialog(layout::DialogSize::Medium,
                                     layout::dialog_header("Validate Plan", {}, msg::CloseModal{}, dispatch),

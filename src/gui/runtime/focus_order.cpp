@@ -71,6 +71,12 @@ void bring_into_view(QAbstractItemView* view, QWidget* field) {
     // scrollTo also lines the list up with the row's left edge.
     if (index.isValid()) view->scrollTo(index);
     sideways->setValue(across);
+    // A list that scrolls a whole row at a time can leave the last row cut
+    // by a few pixels; one row further shows it whole.
+    QScrollBar* down = view->verticalScrollBar();
+    while (field->mapTo(view->viewport(), QPoint(0, field->height())).y() > view->viewport()->height() &&
+           down->value() < down->maximum())
+        down->setValue(down->value() + 1);
     const QRect at(field->mapTo(view->viewport(), QPoint(0, 0)), field->size());
     const int width = view->viewport()->width();
     if (at.left() < 0)

@@ -66,7 +66,7 @@ std::optional<ShortcutAction> without_control(const KeyPress& press) {
         case Qt::Key_Escape: return ShortcutAction::Escape;
         default:
             if (press.key >= Qt::Key_F1 && press.key <= Qt::Key_F35)
-                return command_action({.function_key = press.key - Qt::Key_F1 + 1});
+                return command_action({.shift = shift, .function_key = press.key - Qt::Key_F1 + 1});
             return std::nullopt;
     }
 }

@@ -1,7 +1,9 @@
 #include "gui/runtime/top_level_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,8 +19,13 @@ namespace gui {
 TopLevelWindow::TopLevelWindow(app::WindowId id, app::WindowKind kind, Dispatch dispatch)
     : m_id(id), m_kind(kind), m_dispatch(std::move(dispatch)) {
     const WindowSettings settings = app_window_settings(kind);
-    resize(settings.size);
     setMinimumSize(settings.minimum_size);
+    // No larger than the screen's free area, so that a small screen shows
+    // the whole window; the main window starts in its middle.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), settings.size);
+    resize(settings.size.boundedTo(area.size()));
+    if (kind == app::WindowKind::Main) move(area.center() - rect().center());
     QTimer::singleShot(0, this, [this] {
         if (const QIcon icon = app_window_icon(); !icon.isNull()) setWindowIcon(icon);
     });

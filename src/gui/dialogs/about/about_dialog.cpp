@@ -1,5 +1,6 @@
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include "gui/kit/app_icon.h"
 #include "gui/dialogs/dialogs.h"
@@ -44,6 +45,9 @@ DialogView about_dialog(const app::App&, const Dispatch& dispatch) {
     column->insertWidget(4, badge, 0, Qt::AlignHCenter);
     QWidget* frame = layout::dialog(layout::DialogSize::Small,
                                     layout::dialog_header("About Pacewright", {}, msg::CloseModal{}, dispatch), body);
+    // Nothing to enter: the keyboard starts on Close, so Enter or Space ends it.
+    for (auto* button : frame->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Close")) layout::focus_on_open(button);
     return {frame, {}};
 }
 

@@ -88,6 +88,7 @@ QWidget* destination_section(const Texts& texts, const Dispatch& dispatch, form:
     QSpinBox* block = placement_number_input<msg::PlacementBlockChanged, Dialog>(dispatch);
     auto* date = new DatePickerButton(dispatch, msg::ShowDatePicker<Dialog>{}, msg::CancelDatePicker<Dialog>{},
                                       [](util::Date day) { return app::Message(msg::SubmitDate<Dialog>{day}); });
+    date->set_field_name(QStringLiteral("Planned date"));
     QPushButton* clear = layout::modal_button(QStringLiteral("Clear Date"), msg::ClearDate<Dialog>{}, dispatch);
     QWidget* section = layout::section(
         texts.destination_title,
@@ -99,7 +100,7 @@ QWidget* destination_section(const Texts& texts, const Dispatch& dispatch, form:
         form::show_number(period, draft.target_period);
         form::show_number(block, draft.target_block);
         date->render(draft.target_date.value_or(from_qdate(QDate::currentDate())), draft.date_picker_open);
-        set_text(date, qt_text(app::date_button_label(draft.target_date)));
+        date->show_text(qt_text(app::date_button_label(draft.target_date)));
     });
     return section;
 }

@@ -61,6 +61,7 @@ QCheckBox* rule_check_box(const QString& sentence, const std::function<bool(cons
     return box;
 }
 
+// The words wrap where the dialog is narrow, so no part of a rule is cut.
 QWidget* rule_row(QCheckBox* box, const std::vector<QWidget*>& rest) {
     QWidget* row = layout::row({}, 8);
     auto* line = static_cast<QBoxLayout*>(row->layout());
@@ -80,7 +81,7 @@ QWidget* record_rule(Config ValidationSettings::*rule, const std::vector<RulePar
     for (const auto& part : parts) {
         if (const auto* words = std::get_if<const char*>(&part)) {
             sentence += (sentence.isEmpty() ? "" : " ") + QString::fromUtf8(*words);
-            widgets.push_back(layout::plain_text(QString::fromUtf8(*words)));
+            widgets.push_back(form::phrase(QString::fromUtf8(*words)));
             continue;
         }
         const auto number = std::get<RuleNumber<Config>>(part);
@@ -117,7 +118,7 @@ QWidget* toggle_rule(model::ToggleRuleConfig ValidationSettings::*rule, const ch
     QCheckBox* box = rule_check_box(
         QString::fromUtf8(sentence), [rule](const ValidationSettings& v) { return (v.*rule).m_enabled; },
         [](const ValidationSettings&, bool on) { return app::Message(Toggled{on}); }, context);
-    return rule_row(box, {layout::plain_text(QString::fromUtf8(sentence))});
+    return rule_row(box, {form::phrase(QString::fromUtf8(sentence))});
 }
 
 QWidget* validation_section(const RuleContext& c) {

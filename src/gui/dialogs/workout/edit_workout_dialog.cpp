@@ -1,6 +1,8 @@
 #include <QBoxLayout>
 #include <QDate>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
 
 #include "app/plan_table/plan_table_rows.h"
 #include "app/workout_dialogs/workout_selection.h"
@@ -59,7 +61,25 @@ std::function<app::Message(int)> row_u64(std::size_t row) {
     return [row](int v) { return app::Message(Value{row, static_cast<std::uint64_t>(v)}); };
 }
 
-long long shown_seconds(util::Duration duration) { return duration.whole_seconds(); }
+// A duration or a pace typed as on a clock, h:mm:ss or mm:ss, like every
+// other time in the program; each change reports whole seconds.
+QTimeEdit* clock_input(bool with_hours, const std::function<app::Message(int)>& make, const Dispatch& dispatch) {
+    auto* input = new QTimeEdit;
+    input->setDisplayFormat(with_hours ? QStringLiteral("H:mm:ss") : QStringLiteral("mm:ss"));
+    input->setTimeRange(QTime(0, 0), with_hours ? QTime(23, 59, 59) : QTime(0, 59, 59));
+    input->setFixedWidth(form::kNarrowWidth);
+    QObject::connect(input, &QTimeEdit::timeChanged, input,
+                     [make, dispatch](QTime time) { dispatch(make(QTime(0, 0).secsTo(time))); });
+    return input;
+}
+
+void show_clock(QTimeEdit* input, util::Duration duration) {
+    const QTime shown = QTime(0, 0).addSecs(static_cast<int>(
+        std::clamp<std::int64_t>(duration.whole_seconds(), 0, QTime(0, 0).secsTo(input->maximumTime()))));
+    if (input->time() == shown) return;
+    const QSignalBlocker blocker(input);
+    input->setTime(shown);
+}
 
 QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
     auto* type = form::enum_pick_list<model::WorkoutType>(
@@ -74,7 +94,7 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         dispatch);
     auto* date = new DatePickerButton(dispatch, msg::ShowEditWorkoutDatePicker{}, msg::CancelEditWorkoutDatePicker{},
                                       [](util::Date d) { return app::Message(msg::SubmitEditWorkoutDate{d}); });
-    date->setProperty("buttonStyle", "modal");
+    date->set_field_name(QStringLiteral("Planned date"));
     auto* slot = form::enum_pick_list<model::SessionSlot>(
         std::span<const model::SessionSlot>(kSlotOrder), {},
         [](auto v) { return app::Message(msg::EditWorkoutSessionSlotChanged{v}); }, dispatch);
@@ -87,6 +107,7 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
     heart_rate->setFixedWidth(form::kNarrowWidth);
     QWidget* heart_rate_row = layout::form_row("Avg heart rate (bpm):", heart_rate);
     QLabel* error = layout::error_text({});
+    QPushButton* clear_date = layout::modal_button("Clear Date", msg::ClearEditWorkoutDate{}, dispatch);
 
     bindings.push_back([=](const app::App& app) {
         const auto& edit = draft_of(app);
@@ -96,8 +117,9 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         form::show_number(period, w.m_period_number);
         form::show_number(block, w.m_block_number);
         date->render(w.m_planned_date.value_or(from_qdate(QDate::currentDate())), edit.date_picker_open);
-        set_text(date, qt_text(app::date_button_label(w.m_planned_date)));
+        date->show_text(qt_text(app::date_button_label(w.m_planned_date)));
         set_visible(slot, w.m_planned_date.has_value());
+        set_enabled(clear_date, w.m_planned_date.has_value());
         form::show_choice(slot, w.m_session_slot);
         form::show_choice(kind, w.m_kind);
         set_text(notes, qt_text(w.m_notes));
@@ -106,9 +128,7 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         set_visible(error, edit.error.has_value());
         set_text(error, qt_text(edit.error.value_or("")));
     });
-    QWidget* date_row = layout::row({layout::form_row("Planned date:", date),
-                                     layout::modal_button("Clear Date", msg::ClearEditWorkoutDate{}, dispatch), slot},
-                                    10);
+    QWidget* date_row = form::left_row({layout::form_row("Planned date:", date), clear_date, slot}, 10);
     return layout::section(
         "Workout",
         {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
@@ -133,10 +153,10 @@ std::vector<QWidget*> activity_rows(std::size_t row, const Dispatch& dispatch, B
     auto* reps_done = draft_number(1000, 0, row_message<msg::EditActivityRepsCompletedChanged>(row), dispatch);
     auto* distance = draft_number(1000000, 0, row_u64<msg::EditActivityDistanceChanged>(row), dispatch);
     auto* covered = draft_number(1000000, 0, row_u64<msg::EditActivityDistanceCoveredChanged>(row), dispatch);
-    auto* duration = draft_number(604800, 0, row_u64<msg::EditActivityDurationChanged>(row), dispatch);
-    auto* needed = draft_number(604800, 0, row_u64<msg::EditActivityTimeNeededChanged>(row), dispatch);
-    auto* target = draft_number(7200, 0, row_u64<msg::EditActivityTargetPaceChanged>(row), dispatch);
-    auto* achieved = draft_number(7200, 0, row_u64<msg::EditActivityPaceAchievedChanged>(row), dispatch);
+    auto* duration = clock_input(true, row_u64<msg::EditActivityDurationChanged>(row), dispatch);
+    auto* needed = clock_input(true, row_u64<msg::EditActivityTimeNeededChanged>(row), dispatch);
+    auto* target = clock_input(false, row_u64<msg::EditActivityTargetPaceChanged>(row), dispatch);
+    auto* achieved = clock_input(false, row_u64<msg::EditActivityPaceAchievedChanged>(row), dispatch);
     auto* notes = form::text_input("Activity notes", [row, dispatch](const std::string& t) {
         dispatch(msg::EditActivityNotesChanged{row, t});
     });
@@ -148,10 +168,10 @@ std::vector<QWidget*> activity_rows(std::size_t row, const Dispatch& dispatch, B
         form::show_number(reps_done, a.m_num_reps_completed);
         form::show_number(distance, static_cast<long long>(std::min<std::uint64_t>(a.m_distance, 1000000)));
         form::show_number(covered, static_cast<long long>(std::min<std::uint64_t>(a.m_distance_covered, 1000000)));
-        form::show_number(duration, shown_seconds(a.m_duration));
-        form::show_number(needed, shown_seconds(a.m_time_needed));
-        form::show_number(target, shown_seconds(a.m_target_pace));
-        form::show_number(achieved, shown_seconds(a.m_pace_achieved));
+        show_clock(duration, a.m_duration);
+        show_clock(needed, a.m_time_needed);
+        show_clock(target, a.m_target_pace);
+        show_clock(achieved, a.m_pace_achieved);
         set_text(notes, qt_text(a.m_notes));
     });
     const auto pair = [](const char* left, QWidget* a, const char* right, QWidget* b) {
@@ -161,8 +181,8 @@ std::vector<QWidget*> activity_rows(std::size_t row, const Dispatch& dispatch, B
             pair("Part:", part, "Intensity:", intensity),
             pair("Reps:", reps, "Reps completed:", reps_done),
             pair("Distance (m):", distance, "Distance covered (m):", covered),
-            pair("Duration (s):", duration, "Time needed (s):", needed),
-            pair("Target pace (s/km):", target, "Pace achieved (s/km):", achieved),
+            pair("Duration:", duration, "Time needed:", needed),
+            pair("Target pace (/km):", target, "Pace achieved (/km):", achieved),
             layout::form_row("Notes:", notes)};
 }
 

@@ -108,35 +108,53 @@ QWidget* activities_section(const Dispatch& dispatch, Bindings& bindings) {
         "Intensity", [](auto v) { return app::Message(msg::NewActivityIntensityChanged{v}); }, dispatch);
     auto* sets = form::number_input(
         1, 1000, [dispatch](int v) { dispatch(msg::NewActivityRepsChanged{static_cast<std::uint32_t>(v)}); });
-    auto* distance = form::text_input("Distance (meters)",
-                                      [dispatch](const std::string& t) { dispatch(msg::NewDistanceChanged{t}); });
-    auto* duration = form::text_input(
-        "Duration [HH]:MM:SS", [dispatch](const std::string& t) { dispatch(msg::NewDurationMinutesChanged{t}); });
-    auto* pace = form::text_input("min/km", [dispatch](const std::string& t) { dispatch(msg::NewPaceChanged{t}); });
+    const form::CheckedInput distance = form::checked(form::text_input(
+        "Distance (meters)", [dispatch](const std::string& t) { dispatch(msg::NewDistanceChanged{t}); }));
+    const form::CheckedInput duration = form::checked(form::text_input(
+        "Duration [HH]:MM:SS", [dispatch](const std::string& t) { dispatch(msg::NewDurationMinutesChanged{t}); }));
+    const form::CheckedInput pace = form::checked(
+        form::text_input("min/km", [dispatch](const std::string& t) { dispatch(msg::NewPaceChanged{t}); }));
     auto* notes = form::text_input("Activity Notes",
                                    [dispatch](const std::string& t) { dispatch(msg::NewActivityNotesChanged{t}); });
-    for (QLineEdit* narrow : {distance, duration, pace}) narrow->setFixedWidth(form::kNarrowWidth);
-    QWidget* pace_row = layout::form_row("Pace (min/km):", pace);
+    for (const form::CheckedInput& narrow : {distance, duration, pace}) narrow.input->setFixedWidth(form::kNarrowWidth);
+    QWidget* pace_row = layout::form_row("Pace (min/km):", pace.widget);
 
+    // The refusals seen so far: a new one sends the keyboard to the first
+    // field at fault, so its error is read out.
+    auto refusals_seen = std::make_shared<std::optional<std::uint32_t>>();
     bindings.push_back([=](const app::App& app) {
         const auto& f = form_of(app);
         table->render(f.activities);
         form::show_choice(part, f.part);
         form::show_choice(intensity, f.intensity);
         form::show_number(sets, f.sets);
-        set_text(distance, qt_text(f.distance_text));
-        set_text(duration, qt_text(f.duration_text));
-        set_text(pace, qt_text(f.pace_text));
+        set_text(distance.input, qt_text(f.distance_text));
+        set_text(duration.input, qt_text(f.duration_text));
+        set_text(pace.input, qt_text(f.pace_text));
         set_text(notes, qt_text(f.activity_notes));
         // Only running has a pace worth planning; the text is kept meanwhile.
         set_visible(pace_row, f.type == model::WorkoutType::Run);
+        const app::NewWorkoutForm::Errors errors = f.errors();
+        distance.show_error(errors.distance);
+        duration.show_error(errors.duration);
+        pace.show_error(errors.pace);
+        if (*refusals_seen && **refusals_seen != f.refusals) {
+            const std::pair<const form::CheckedInput&, const std::optional<std::string>&> fields[] = {
+                {distance, errors.distance}, {duration, errors.duration}, {pace, errors.pace}};
+            for (const auto& [field, error] : fields)
+                if (error) {
+                    field.input->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+        }
+        *refusals_seen = f.refusals;
     });
     return layout::section(
         "Activities",
         {table->hint(), table->table(), layout::horizontal_rule(), layout::subheading("Next Activity"),
          layout::form_pairs({layout::form_row("Part:", part), layout::form_row("Intensity:", intensity)}),
-         layout::form_pairs({layout::form_row("Sets:", sets), layout::form_row("Distance (m):", distance)}),
-         layout::form_pairs({layout::form_row("Duration ([HH]:MM:SS):", duration), pace_row}),
+         layout::form_pairs({layout::form_row("Sets:", sets), layout::form_row("Distance (m):", distance.widget)}),
+         layout::form_pairs({layout::form_row("Duration ([HH]:MM:SS):", duration.widget), pace_row}),
          layout::form_row("Notes:", notes),
          layout::dialog_actions({layout::modal_button("Add Activity", msg::AddNewActivity{}, dispatch)})});
 }

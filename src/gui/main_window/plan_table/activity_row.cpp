@@ -20,9 +20,11 @@
 namespace gui::plan_table {
 namespace {
 
-constexpr int kIndent = 44;
+constexpr int kIndent = 32;
 constexpr int kSymbolPixels = 16;
-constexpr int kClockInputWidth = 52;
+// Two digits without step arrows: the arrow keys and the wheel still step
+// them, and the row fits a window of the minimum width.
+constexpr int kClockInputWidth = 36;
 
 // A fixed-width cell around one widget.
 QWidget* cell(QWidget* child, int width, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -34,9 +36,12 @@ QWidget* cell(QWidget* child, int width, Qt::Alignment alignment = Qt::AlignLeft
     return widget;
 }
 
-QWidget* space(int width) {
-    auto* widget = new QWidget;
-    widget->setFixedWidth(width);
+// A row without a distance hides its "reps x distance @ pace" fields but
+// keeps their room, so the columns of all rows line up.
+QWidget* keeping_room_when_hidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
     return widget;
 }
 
@@ -65,6 +70,8 @@ QSpinBox* number_input(int maximum, int width) {
     auto* input = without_shaping(new QuietWheel<Box>);
     input->setRange(0, maximum);
     input->setFixedWidth(width);
+    input->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    input->setAlignment(Qt::AlignCenter);
     return input;
 }
 
@@ -86,22 +93,20 @@ std::array<std::int64_t, 3> clock_parts(util::Duration duration) {
 
 ActivityRow::ActivityRow(Dispatch dispatch, QWidget* parent) : RowWidget(parent), m_dispatch(std::move(dispatch)) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kIndent, 2, 20, 2);
+    column->setContentsMargins(kIndent, 2, 8, 2);
     column->setSpacing(0);
-    // Between activities of different parts: a rule with 7 px on each side.
+    // Between activities of different parts: a rule with 3 px on each side.
     m_separator = new QWidget;
     auto* separator = new QVBoxLayout(m_separator);
-    separator->setContentsMargins(0, 7, 0, 7);
+    separator->setContentsMargins(0, 3, 0, 3);
     separator->addWidget(layout::horizontal_rule());
     column->addWidget(m_separator);
-    column->addWidget((new FieldStrip(24))->add(build_planned_group())->add(build_completed_group()));
+    column->addWidget((new FieldStrip(16))->add(build_planned_group())->add(build_completed_group()));
     column->addStretch(1);
 }
 
 int ActivityRow::least_width() {
-    ActivityRow sample([](const app::Message&) {}, nullptr);
-    sample.m_no_planned_distance->hide();
-    sample.m_no_completed_distance->hide();
+    const ActivityRow sample([](const app::Message&) {}, nullptr);
     return sample.minimumSizeHint().width();
 }
 
@@ -111,7 +116,7 @@ QWidget* ActivityRow::build_planned_group() {
     m_reps = new TableLabel;
     m_distance = new TableLabel;
     m_target_pace = new TableLabel;
-    m_planned_distance = (new FieldStrip(0, 246))
+    m_planned_distance = (new FieldStrip(0))
                              ->add(cell(m_reps, 30, Qt::AlignRight | Qt::AlignVCenter))
                              ->add_space(8)
                              ->add_symbol(QStringLiteral("x"), kSymbolPixels)
@@ -119,15 +124,13 @@ QWidget* ActivityRow::build_planned_group() {
                              ->add(cell(m_distance, 60))
                              ->add_symbol(QStringLiteral("@"), kSymbolPixels)
                              ->add_space(8)
-                             ->add(cell(m_target_pace, 100));
-    m_no_planned_distance = space(246);
+                             ->add(cell(m_target_pace, 64));
     return (new FieldStrip(0))
         ->add(cell(m_intensity, 30))
-        ->add_space(14)
-        ->add(cell(m_duration, 80, Qt::AlignRight | Qt::AlignVCenter))
-        ->add_space(14)
-        ->add(m_planned_distance)
-        ->add(m_no_planned_distance);
+        ->add_space(10)
+        ->add(cell(m_duration, 76, Qt::AlignRight | Qt::AlignVCenter))
+        ->add_space(10)
+        ->add(keeping_room_when_hidden(m_planned_distance));
 }
 
 QWidget* ActivityRow::build_completed_group() {
@@ -141,18 +144,17 @@ QWidget* ActivityRow::build_completed_group() {
                         ->add(m_time[1])
                         ->add_symbol(QStringLiteral(":"))
                         ->add(m_time[2]);
-    m_no_completed_distance = space(300);
-    return (new FieldStrip(0))->add(time)->add_space(28)->add(build_completed_distance())->add(m_no_completed_distance);
+    return (new FieldStrip(0))->add(time)->add_space(16)->add(keeping_room_when_hidden(build_completed_distance()));
 }
 
 QWidget* ActivityRow::build_completed_distance() {
-    m_reps_completed = number_input(1000, 60);
+    m_reps_completed = number_input(1000, 52);
     connect(m_reps_completed, &QSpinBox::valueChanged, this, [this](int value) {
         m_dispatch(msg::ActivityRepsCompletedChanged{m_row.workout, m_row.activity, static_cast<std::uint32_t>(value)});
     });
     m_distance_covered = new QLineEdit;
     m_distance_covered->setPlaceholderText(QStringLiteral("Meters"));
-    m_distance_covered->setFixedWidth(80);
+    m_distance_covered->setFixedWidth(72);
     connect(m_distance_covered, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_dispatch(msg::ActivityDistanceCoveredChanged{m_row.workout, m_row.activity, text.toStdString()});
     });
@@ -161,11 +163,11 @@ QWidget* ActivityRow::build_completed_distance() {
         connect(m_pace[part], &QSpinBox::valueChanged, this, [this, part](int value) { send_pace(part, value); });
     QWidget* pace = (new FieldStrip(2))->add(m_pace[0])->add_symbol(QStringLiteral(":"))->add(m_pace[1]);
     m_completed_distance = (new FieldStrip(0))
-                               ->add(cell(m_reps_completed, 64))
+                               ->add(cell(m_reps_completed, 56))
                                ->add_space(8)
                                ->add_symbol(QStringLiteral("x"), kSymbolPixels)
                                ->add_space(8)
-                               ->add(cell(m_distance_covered, 84))
+                               ->add(cell(m_distance_covered, 76))
                                ->add_space(8)
                                ->add_symbol(QStringLiteral("@"), kSymbolPixels)
                                ->add_space(8)
@@ -198,9 +200,7 @@ void ActivityRow::render(const app::PlanTableRow& row) {
 
     const bool has_distance = activity.m_distance != 0;
     set_visible(m_planned_distance, has_distance);
-    set_visible(m_no_planned_distance, !has_distance);
     set_visible(m_completed_distance, has_distance);
-    set_visible(m_no_completed_distance, !has_distance);
     set_text(m_reps, QString::number(activity.m_num_reps));
     set_text(m_distance, QString::number(activity.m_distance));
     set_text(m_target_pace, clock_text(activity.m_target_pace));

@@ -39,13 +39,11 @@ private:
     QLabel* m_intensity = nullptr;
     QLabel* m_duration = nullptr;
     QWidget* m_planned_distance = nullptr;
-    QWidget* m_no_planned_distance = nullptr;
     QLabel* m_reps = nullptr;
     QLabel* m_distance = nullptr;
     QLabel* m_target_pace = nullptr;
     std::array<QSpinBox*, 3> m_time{};
     QWidget* m_completed_distance = nullptr;
-    QWidget* m_no_completed_distance = nullptr;
     QSpinBox* m_reps_completed = nullptr;
     QLineEdit* m_distance_covered = nullptr;
     std::array<QSpinBox*, 2> m_pace{};

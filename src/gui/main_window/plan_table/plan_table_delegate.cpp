@@ -56,7 +56,7 @@ QSize PlanTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     if (found == m_heights.end()) {
         const std::unique_ptr<RowWidget> sample(make_row_widget(row, m_dispatch, nullptr));
         // The gap that ends a workout entry is empty space under the row.
-        const int gap = row.gap_below ? 10 : 0;
+        const int gap = row.gap_below ? 6 : 0;
         found = m_heights.emplace(shape, sample->sizeHint().height() + gap).first;
     }
     return {option.rect.width(), found->second};

@@ -44,6 +44,9 @@ PlanTableView::PlanTableView(Dispatch dispatch, QWidget* parent)
 }
 
 void PlanTableView::render(const app::App& app) {
+    // A closed plan takes its requests with it, and the next plan counts
+    // its own from the start.
+    if (!app.plan_table.reveal) m_revealed_serial = 0;
     if (!app.plan.current) return;
     const app::PlanTableInputs inputs{
         .plan = *app.plan.current,
@@ -53,6 +56,7 @@ void PlanTableView::render(const app::App& app) {
         .open_date_pickers = app.plan_table.open_date_pickers,
         .days_in_block = app.settings.active.days_in_block,
         .today = app.today(),
+        .found_workout = app.find.open ? app.find.current_workout() : std::nullopt,
     };
     if (!m_shown_source || !m_shown_source->matches(inputs)) {
         m_model->show_rows(app::build_plan_table_rows(inputs));
@@ -63,6 +67,26 @@ void PlanTableView::render(const app::App& app) {
     // changed: a refused entry (letters in a number field) disappears.
     for (const QPersistentModelIndex& index : m_open)
         if (auto* widget = static_cast<RowWidget*>(indexWidget(index))) widget->render(m_model->row_at(index.row()));
+    const auto& reveal = app.plan_table.reveal;
+    if (reveal && reveal->serial != m_revealed_serial) {
+        m_revealed_serial = reveal->serial;
+        bring_into_view(*reveal);
+    }
+}
+
+// Runs once per request, so the scan of the rows is no cost of ordinary
+// redraws.
+void PlanTableView::bring_into_view(const app::TableReveal& reveal) {
+    for (int row = 0; row < m_model->size(); ++row) {
+        const app::PlanTableRow& shown = m_model->row_at(row);
+        const bool is_target = reveal.workout
+                                   ? shown.kind == app::TableRowKind::Workout && shown.workout == *reveal.workout
+                                   : shown.kind == app::TableRowKind::Block && shown.period == reveal.block.period &&
+                                         shown.block == reveal.block.block;
+        if (!is_target) continue;
+        scrollTo(m_model->index(row), QAbstractItemView::PositionAtTop);
+        return;
+    }
 }
 
 RowWidget* PlanTableView::row_widget(int row) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <QTreeView>
@@ -38,6 +39,8 @@ private:
     // Gives every row on screen its widget and takes them from the rows
     // that left the screen.
     void sync_row_widgets();
+    // Scrolls the requested row to the top of the table.
+    void bring_into_view(const app::TableReveal& reveal);
 
     PlanTableModel* m_model;
     PlanTableDelegate* m_delegate;
@@ -45,6 +48,7 @@ private:
     // What the shown rows were built from.
     std::optional<app::PlanTableSource> m_shown_source;
     bool m_syncing = false;
+    std::uint64_t m_revealed_serial = 0;
 };
 
 }  // namespace gui::plan_table

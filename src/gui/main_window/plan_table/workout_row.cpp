@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,7 +22,7 @@ namespace gui::plan_table {
 namespace {
 
 // Workouts line up under their block header.
-constexpr int kIndent = 44;
+constexpr int kIndent = 32;
 
 // The pick list's order, not the declaration order.
 constexpr model::SessionSlot kSlotOrder[] = {model::SessionSlot::Any, model::SessionSlot::Am, model::SessionSlot::Pm};
@@ -44,11 +45,10 @@ QString kind_tooltip(model::WorkoutKind kind) {
 
 WorkoutRow::WorkoutRow(Dispatch dispatch, QWidget* parent) : RowWidget(parent), m_dispatch(std::move(dispatch)) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kIndent, 4, 20, 4);
-    column->setSpacing(4);
+    column->setContentsMargins(kIndent, 2, 8, 2);
+    column->setSpacing(2);
     column->addWidget(build_title_line());
     column->addWidget(build_notes_line());
-    column->addWidget(build_heart_rate_line());
     column->addStretch(1);
 }
 
@@ -90,12 +90,14 @@ QWidget* WorkoutRow::build_notes_line() {
     m_notes = new QLineEdit;
     m_notes->setPlaceholderText(QStringLiteral("Notes"));
     m_notes->setTextMargins(5, 0, 5, 0);
-    m_notes->setMinimumWidth(400);
+    m_notes->setMinimumWidth(300);
     // textEdited, not textChanged: only the user's typing is a change.
     connect(m_notes, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_dispatch(msg::WorkoutNotesChanged{m_row.workout, text.toStdString()});
     });
-    auto* notes_line = line({new TableLabel(QStringLiteral("Notes:")), m_notes}, 5);
+    // The heart rate shares the notes' line, so a workout takes the same
+    // height with it or without it.
+    auto* notes_line = line({new TableLabel(QStringLiteral("Notes:")), m_notes, build_heart_rate_line()}, 5);
     static_cast<QHBoxLayout*>(notes_line->layout())->setStretchFactor(m_notes, 1);
     return notes_line;
 }
@@ -103,7 +105,7 @@ QWidget* WorkoutRow::build_notes_line() {
 QWidget* WorkoutRow::build_heart_rate_line() {
     m_heart_rate = new QLineEdit;
     m_heart_rate->setPlaceholderText(QStringLiteral("e.g. 145"));
-    m_heart_rate->setFixedWidth(100);
+    m_heart_rate->setFixedWidth(64);
     m_heart_rate->setTextMargins(5, 0, 5, 0);
     connect(m_heart_rate, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_dispatch(msg::WorkoutAvgHeartRateChanged{m_row.workout, text.toStdString()});
@@ -146,10 +148,22 @@ void WorkoutRow::render(const app::PlanTableRow& row) {
     if (m_distance->foregroundRole() != colour) m_distance->setForegroundRole(colour);
 
     m_compliance->show_compliance(row.compliance);
+    const QString found = row.found ? QStringLiteral("Current find match") : QString();
+    if (m_title->accessibleDescription() != found) {
+        m_title->setAccessibleDescription(found);
+        update();
+    }
 
     set_text(m_notes, qt_text(workout.m_notes));
     set_visible(m_heart_rate_line, row.heart_rate_row);
     set_text(m_heart_rate, workout.m_avg_heart_rate ? QString::number(*workout.m_avg_heart_rate) : QString());
+}
+
+void WorkoutRow::paintEvent(QPaintEvent* event) {
+    RowWidget::paintEvent(event);
+    if (!m_row.found) return;
+    QPainter painter(this);
+    painter.fillRect(QRect(kIndent - 12, 2, 4, height() - 4), palette().color(QPalette::Highlight));
 }
 
 }  // namespace gui::plan_table

@@ -27,6 +27,11 @@ public:
     ComplianceBadge* compliance_badge() const { return m_compliance; }
     DatePopup* date_popup() const { return m_date_popup; }
 
+protected:
+    // The find bar's current match is marked with a bar in the selection
+    // colour down its left edge.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QWidget* build_title_line();
     QWidget* build_notes_line();
