@@ -11,6 +11,7 @@
 #include "app/garmin/garmin_messages.h"
 #include "app/import/import_messages.h"
 #include "app/manual/manual_messages.h"
+#include "app/match_runs/match_runs_messages.h"
 #include "app/one_of.h"
 #include "app/placement/placement_messages.h"
 #include "app/plan_file/plan_file_messages.h"
@@ -26,10 +27,11 @@
 namespace app {
 
 // Everything that can happen: each feature's messages.
-using Message = OneOfList<
-    ConcatT<DialogMessages, PlanFileMessages, PlanHeaderMessages, WindowMessages, ManualMessages, PlanTableMessages,
-            CalendarMessages, KeyboardMessages, WorkoutDialogMessages, CompetitionMessages, UserMessages,
-            SettingsMessages, FilterMessages, ReportMessages, ExportMessages, ActivityTimesMessages, ImportMessages,
-            GarminDownloadMessages, GarminLinkMessages, PlacementMessages, CalculatorMessages, ProgressMessages>>;
+using Message =
+    OneOfList<ConcatT<DialogMessages, PlanFileMessages, PlanHeaderMessages, WindowMessages, ManualMessages,
+                      PlanTableMessages, CalendarMessages, KeyboardMessages, WorkoutDialogMessages, CompetitionMessages,
+                      UserMessages, SettingsMessages, FilterMessages, ReportMessages, ExportMessages,
+                      ActivityTimesMessages, ImportMessages, GarminDownloadMessages, GarminLinkMessages,
+                      MatchRunsMessages, PlacementMessages, CalculatorMessages, ProgressMessages>>;
 
 }  // namespace app

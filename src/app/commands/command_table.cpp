@@ -28,6 +28,12 @@ constexpr Command kCommands[] = {
     {ShortcutAction::AddWorkout, "Add Workout…", ctrl('n'), {}, &make<msg::OpenNewWorkoutDialog>, MainWindowWithPlan},
     {ShortcutAction::OpenSettings, "Settings…", ctrl(','), {}, &make<msg::OpenSettingsDialog>, MainWindow},
     {ShortcutAction::OpenProgress, "Progress…", ctrl('p'), {}, &make<msg::OpenProgressDialog>, MainWindowWithPlan},
+    {ShortcutAction::MatchRuns,
+     "Match Downloaded Runs…",
+     ctrl('m'),
+     {},
+     &make<msg::OpenMatchRunsDialog>,
+     MainWindowWithPlan},
     {ShortcutAction::OpenManual, "User Manual", {.function_key = 1}, {}, &make<msg::OpenManual>, AnyWindow},
 };
 

@@ -19,6 +19,7 @@ enum class ShortcutAction : std::uint8_t {
     OpenSettings,
     OpenManual,
     OpenProgress,
+    MatchRuns,
     Escape,
     Enter,
     FocusNext,
