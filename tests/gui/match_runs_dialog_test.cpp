@@ -101,6 +101,8 @@ TEST(MatchRunsDialog, showsEachRunsProposalAndTakesTheKeyboard) {
     EXPECT_EQ(picker->itemText(0), "AM · Easy Run (1 activities, 4 km, 50 min)");
     picker->setCurrentIndex(0);
     QTest::keyClick(picker, Qt::Key_Return);
+    // The view commits an editor's value once the key is done.
+    QCoreApplication::processEvents();
     const auto* picked = sent.back().get_if<msg::MatchRunWorkoutPicked>();
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->row, 1u);

@@ -46,11 +46,13 @@ TEST(MenuBar, menusHoldTheirEntriesAndSeparatorsInOrder) {
         counts.push_back(root->menu()->actions().size());
     }
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
-    EXPECT_EQ(counts, (std::vector<qsizetype>{12, 11, 5, 10, 2}));
+    EXPECT_EQ(counts, (std::vector<qsizetype>{12, 11, 5, 11, 2}));
     EXPECT_EQ(bar.entry(QString::fromUtf8("Open Plan…"))->text(), QString::fromUtf8("Open Plan…\tCtrl+O"));
     EXPECT_EQ(bar.entry(QString::fromUtf8("Settings…"))->text(), QString::fromUtf8("Settings…\tCtrl+,"));
     EXPECT_EQ(bar.entry("Plan Summary")->text(), "Plan Summary");
     EXPECT_EQ(bar.entry(QString::fromUtf8("Progress…"))->text(), QString::fromUtf8("Progress…\tCtrl+P"));
+    EXPECT_EQ(bar.entry(QString::fromUtf8("Match Downloaded Runs…"))->text(),
+              QString::fromUtf8("Match Downloaded Runs…\tCtrl+M"));
     EXPECT_TRUE(bar.entry("Redo")->shortcut().isEmpty()) << "keys are recognised elsewhere, never by the menu";
 }
 

@@ -112,6 +112,13 @@ public:
         auto* box = new QComboBox(parent);
         box->addItems(index.data(kCandidateLabelsRole).toStringList());
         box->setAccessibleName(QStringLiteral("Workout that day"));
+        // A pick from the open list is the answer; it need not wait for
+        // Enter or for the focus to leave.
+        auto* self = const_cast<WorkoutPicker*>(this);
+        QObject::connect(box, &QComboBox::activated, self, [self, box] {
+            emit self->commitData(box);
+            emit self->closeEditor(box);
+        });
         return box;
     }
 
