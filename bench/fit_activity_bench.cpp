@@ -73,6 +73,13 @@ void BM_ParseActivity(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseActivity)->Arg(100'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
 
+// The day a run started on in UTC; the dialogs use the local day, which
+// costs the same.
+std::optional<util::Date> utc_day(const fit_activity::FitActivitySummary& summary) {
+    if (!summary.start_time) return std::nullopt;
+    return util::Date{std::chrono::floor<std::chrono::days>(*summary.start_time)};
+}
+
 // What opening the link list costs: every cached one-hour run read from
 // disk, summarised and labelled.
 void BM_LinkListOf500CachedRuns(benchmark::State& state) {
@@ -86,7 +93,8 @@ void BM_LinkListOf500CachedRuns(benchmark::State& state) {
             const auto bytes = io::read_file(entry.path().string(), io::FileKind::FitActivity);
             if (!bytes) continue;
             const auto summary = fit_activity::parse_activity(entry.path().filename().string(), *bytes);
-            if (summary) labels.push_back(fit_activity::fit_selection_label(labels.size(), *summary));
+            if (summary)
+                labels.push_back(fit_activity::fit_selection_label(labels.size(), *summary, utc_day(*summary)));
         }
         if (labels.size() != 500) state.SkipWithError("not every cached run was read");
         benchmark::DoNotOptimize(labels);

@@ -1,5 +1,6 @@
 // Any bytes must give an activity summary or an error, never a crash, a hang
 // or a sanitizer report.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +19,11 @@ void check(std::string_view bytes) {
         // A summary is only returned with something to import, and its label
         // must always be printable.
         if (summary->distance == 0 && summary->duration.is_zero()) __builtin_trap();
-        if (fit_activity::fit_selection_label(0, *summary).empty()) __builtin_trap();
+        if (fit_activity::fit_selection_label(0, *summary, std::nullopt).empty()) __builtin_trap();
+        // The watch's offset is only taken within the range of time zones.
+        if (summary->utc_offset &&
+            (*summary->utc_offset > std::chrono::hours(14) || *summary->utc_offset < -std::chrono::hours(14)))
+            __builtin_trap();
     } else if (summary.message().rfind("fuzz.fit ", 0) != 0) {
         __builtin_trap();
     }

@@ -10,12 +10,14 @@
 //
 //   {"recordedRun": {"start": 1052000000, "seconds": 3600, "lapSeconds": 1000,
 //                    "metresPerSecond": 2.78, "heartRate": 142, "sport": "running",
-//                    "session": true, "developerField": false}}
+//                    "session": true, "developerField": false, "utcOffset": 7200}}
 //
 // which gives file_id, a timer start event, one record per second, a lap
 // message whenever a lap ends, the timer stop event, a session (unless
 // "session" is false) and the activity message. With "developerField" the
-// records and the session carry a developer field as well.
+// records and the session carry a developer field as well. With "utcOffset"
+// (seconds) the activity message carries the local time stamp of a watch
+// that far ahead of UTC.
 import { writeFileSync, readFileSync } from "node:fs";
 import { Encoder, Profile } from "@garmin/fitsdk";
 
@@ -44,7 +46,7 @@ function mesgNumber(name) {
 function writeRecordedRun(encoder, run) {
     const {
         start, seconds, lapSeconds = 1000, metresPerSecond = 2.8, heartRate = 140, sport = "running",
-        session = true, developerField = false,
+        session = true, developerField = false, utcOffset,
     } = run;
     const extra = (value) => (developerField ? { developerFields: { power: value } } : {});
     if (developerField) {
@@ -91,8 +93,10 @@ function writeRecordedRun(encoder, run) {
             numLaps: laps, firstLapIndex: 0, event: "session", eventType: "stop", ...extra(231.5),
         });
     }
+    const local = utcOffset === undefined ? {} : { localTimestamp: start + seconds + utcOffset };
     encoder.writeMesg({ mesgNum: Profile.MesgNum.ACTIVITY, timestamp: start + seconds, totalTimerTime: seconds,
-                        numSessions: session ? 1 : 0, type: "manual", event: "activity", eventType: "stop" });
+                        numSessions: session ? 1 : 0, type: "manual", event: "activity", eventType: "stop",
+                        ...local });
 }
 
 const [out] = process.argv.slice(2);

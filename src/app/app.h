@@ -21,6 +21,7 @@
 #include "app/history.h"
 #include "app/import/import.h"
 #include "app/manual/manual.h"
+#include "app/match_runs/match_runs.h"
 #include "app/message.h"
 #include "app/plan_file/plan_file.h"
 #include "app/plan_table/plan_table.h"
@@ -103,6 +104,7 @@ public:
     CompetitionsState competitions;
     ImportWorkoutState import_workout;
     GarminState garmin;
+    MatchRunsState match_runs;
     ActivityTimesState activity_times;
     ReportsState reports;
     CalendarState calendar;

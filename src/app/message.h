@@ -12,6 +12,7 @@
 #include "app/garmin/garmin_messages.h"
 #include "app/import/import_messages.h"
 #include "app/manual/manual_messages.h"
+#include "app/match_runs/match_runs_messages.h"
 #include "app/one_of.h"
 #include "app/placement/placement_messages.h"
 #include "app/plan_file/plan_file_messages.h"
@@ -32,6 +33,6 @@ using Message =
                       PlanTableMessages, CalendarMessages, KeyboardMessages, WorkoutDialogMessages, CompetitionMessages,
                       UserMessages, SettingsMessages, FilterMessages, FindMessages, ReportMessages, ExportMessages,
                       ActivityTimesMessages, ImportMessages, GarminDownloadMessages, GarminLinkMessages,
-                      PlacementMessages, CalculatorMessages, ProgressMessages>>;
+                      MatchRunsMessages, PlacementMessages, CalculatorMessages, ProgressMessages>>;
 
 }  // namespace app

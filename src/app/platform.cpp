@@ -15,6 +15,12 @@ Platform Platform::without_dialogs() {
         localtime_r(&now, &local);
         return local;
     };
+    platform.utc_offset = [](std::chrono::sys_seconds moment) {
+        const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::time_point(moment));
+        std::tm local{};
+        if (localtime_r(&time, &local) == nullptr) return std::chrono::seconds::zero();
+        return std::chrono::seconds(local.tm_gmtoff);
+    };
     platform.environment = [](const std::string& name) -> std::optional<std::string> {
         if (const char* value = std::getenv(name.c_str())) return std::string(value);
         return std::nullopt;

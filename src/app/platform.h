@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -25,6 +26,9 @@ struct Platform {
     std::function<std::optional<std::string>(const std::string& title)> choose_folder;
     // The current local calendar time.
     std::function<std::tm()> local_time;
+    // How far the computer's time zone is ahead of UTC at a moment, summer
+    // time included.
+    std::function<std::chrono::seconds(std::chrono::sys_seconds)> utc_offset;
     // An environment variable, or nothing when it is unset.
     std::function<std::optional<std::string>(const std::string& name)> environment;
 

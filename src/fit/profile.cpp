@@ -49,14 +49,20 @@ constexpr std::array<ProfileField, 7> kLapFields{{
     {kTimestampField, kTimestampFieldName, FieldType::DateTime},
 }};
 
-constexpr std::array<ProfileField, 2> kActivityFields{{
-    {0, "total_timer_time", FieldType::Number, 1000},  // s
+constexpr std::array<ProfileField, 1> kRecordFields{{
     {kTimestampField, kTimestampFieldName, FieldType::DateTime},
 }};
 
-constexpr std::array<ProfileMessage, 3> kReadMessages{{
+constexpr std::array<ProfileField, 3> kActivityFields{{
+    {0, "total_timer_time", FieldType::Number, 1000},  // s
+    {5, "local_timestamp", FieldType::DateTime},       // local_date_time
+    {kTimestampField, kTimestampFieldName, FieldType::DateTime},
+}};
+
+constexpr std::array<ProfileMessage, 4> kReadMessages{{
     {kSessionMessage, "session", kSessionFields},
     {kLapMessage, "lap", kLapFields},
+    {kRecordMessage, "record", kRecordFields, true},
     {kActivityMessage, "activity", kActivityFields},
 }};
 

@@ -62,6 +62,7 @@ std::optional<BaseTypeInfo> base_type_info(std::uint8_t type_number);
 inline constexpr std::uint16_t kFileIdMessage = 0;
 inline constexpr std::uint16_t kSessionMessage = 18;
 inline constexpr std::uint16_t kLapMessage = 19;
+inline constexpr std::uint16_t kRecordMessage = 20;
 inline constexpr std::uint16_t kWorkoutMessage = 26;
 inline constexpr std::uint16_t kWorkoutStepMessage = 27;
 inline constexpr std::uint16_t kActivityMessage = 34;
@@ -85,7 +86,7 @@ inline constexpr std::string_view kTimestampFieldName = "timestamp";
 // How the profile types a field, as far as a reader cares.
 enum class FieldType : std::uint8_t {
     Number,    // sintN, uintN, floatN: scale and offset apply
-    DateTime,  // date_time: seconds since the FIT epoch, UTC
+    DateTime,  // date_time: seconds since the FIT epoch, UTC; local_date_time: the same count on the wall clock
     Sport,     // the `sport` enumeration
 };
 
@@ -102,6 +103,9 @@ struct ProfileMessage {
     std::uint16_t number;
     std::string_view name;
     std::span<const ProfileField> fields;
+    // Only the first of these messages is kept: a recording holds one per
+    // second, and the reader wants no more than where it began.
+    bool first_only = false;
 };
 
 // The messages the activity reader decodes, with the fields it reads; every

@@ -5,17 +5,43 @@
 #include <algorithm>
 
 #include "calculators/distances.h"
+#include "fit/profile.h"
 #include "fit_activity/field_readers.h"
 
 namespace fit_activity {
 namespace {
 
-const fit_activity::Message* first_of_kind(const std::vector<fit_activity::Message>& messages, std::string_view kind,
-                                           std::string_view other_kind = {}) {
-    const auto found = std::find_if(messages.begin(), messages.end(), [&](const fit_activity::Message& message) {
-        return message.kind == kind || (!other_kind.empty() && message.kind == other_kind);
-    });
+const fit_activity::Message* first_of_kind(const std::vector<fit_activity::Message>& messages, std::string_view kind) {
+    const auto found = std::find_if(messages.begin(), messages.end(),
+                                    [&](const fit_activity::Message& message) { return message.kind == kind; });
     return found == messages.end() ? nullptr : &*found;
+}
+
+std::optional<std::chrono::sys_seconds> time_of_first(const std::vector<fit_activity::Message>& messages,
+                                                      std::string_view kind, std::string_view field) {
+    const fit_activity::Message* message = first_of_kind(messages, kind);
+    return message ? time_field(message->fields, field) : std::nullopt;
+}
+
+std::optional<std::chrono::sys_seconds> start_of(const std::vector<fit_activity::Message>& messages) {
+    if (auto start = time_of_first(messages, "session", "start_time")) return start;
+    if (auto start = time_of_first(messages, "lap", "start_time")) return start;
+    return time_of_first(messages, "record", fit::kTimestampFieldName);
+}
+
+// The watch stamps the activity with both clocks; their difference is its
+// time zone when the recording ended.
+std::optional<std::chrono::seconds> utc_offset_of(const std::vector<fit_activity::Message>& messages) {
+    const fit_activity::Message* activity = first_of_kind(messages, "activity");
+    if (!activity) return std::nullopt;
+    const auto utc = time_field(activity->fields, fit::kTimestampFieldName);
+    const auto local = time_field(activity->fields, "local_timestamp");
+    if (!utc || !local) return std::nullopt;
+    // Time zones lie within fourteen hours of UTC; anything further is a
+    // broken clock, not a place.
+    constexpr std::chrono::seconds kFurthest = std::chrono::hours(14);
+    if (*local - *utc > kFurthest || *utc - *local > kFurthest) return std::nullopt;
+    return *local - *utc;
 }
 
 std::string sport_of(const fit_activity::Message& session) {
@@ -47,8 +73,9 @@ util::Result<FitActivitySummary> parse_activity(std::string_view file_name, std:
     FitActivitySummary summary;
     summary.file_name = file_name;
     summary.laps = read_laps(*messages);
+    summary.start_time = start_of(*messages);
+    summary.utc_offset = utc_offset_of(*messages);
     if (const fit_activity::Message* session = first_of_kind(*messages, "session")) {
-        summary.start_time = start_time_field(session->fields);
         summary.sport = sport_of(*session);
         summary.distance = to_metres(first_float_field(session->fields, kDistanceFields));
         summary.duration = to_seconds(first_float_field(session->fields, kTimeFields));
@@ -60,9 +87,6 @@ util::Result<FitActivitySummary> parse_activity(std::string_view file_name, std:
             summary.distance = calculators::saturating_add(summary.distance, lap.distance);
     if (summary.duration.whole_seconds() == 0)
         for (const FitLap& lap : summary.laps) summary.duration += lap.duration;
-    if (!summary.start_time)
-        if (const fit_activity::Message* first = first_of_kind(*messages, "activity", "lap"))
-            summary.start_time = start_time_field(first->fields);
     if (summary.distance == 0 && summary.duration.is_zero())
         return util::fail(fmt::format("{} holds no distance or duration to import.", file_name));
     return summary;

@@ -36,8 +36,13 @@ struct FitActivitySummary {
     std::optional<std::uint32_t> avg_heart_rate;
     std::uint64_t distance = 0;
     util::Duration duration;
-    // Wall-clock time in the computer's time zone.
-    std::optional<std::chrono::local_seconds> start_time;
+    // When the recording began, UTC: the session's start, else the first
+    // lap's, else the first record's time stamp.
+    std::optional<std::chrono::sys_seconds> start_time;
+    // How far the watch's clock was ahead of UTC, as the activity message's
+    // local time stamp tells; nothing when the file does not say, or says
+    // more than any time zone is.
+    std::optional<std::chrono::seconds> utc_offset;
 
     bool operator==(const FitActivitySummary&) const = default;
 };

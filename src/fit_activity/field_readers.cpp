@@ -1,7 +1,6 @@
 #include "fit_activity/field_readers.h"
 
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "calculators/rounding.h"
@@ -29,18 +28,6 @@ std::optional<double> finite(double value) {
     return value;
 }
 
-std::optional<std::chrono::local_seconds> local_time_of(fit_activity::Timestamp timestamp) {
-    constexpr std::int64_t kLatest = std::numeric_limits<std::time_t>::max() - fit::kFitEpochUnixSeconds;
-    if (timestamp.seconds_since_fit_epoch > kLatest) return std::nullopt;
-    const std::time_t unix_time = timestamp.seconds_since_fit_epoch + fit::kFitEpochUnixSeconds;
-    std::tm local{};
-    if (::localtime_r(&unix_time, &local) == nullptr) return std::nullopt;
-    using namespace std::chrono;
-    const year_month_day day{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
-                             std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
-    return local_days{day} + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
-}
-
 }  // namespace
 
 std::optional<double> first_float_field(const std::vector<fit_activity::Field>& fields, FieldNames names) {
@@ -62,13 +49,16 @@ std::optional<std::uint32_t> heart_rate_field(const fit_activity::Message& messa
     return static_cast<std::uint32_t>(rounded);
 }
 
-std::optional<std::chrono::local_seconds> start_time_field(const std::vector<fit_activity::Field>& fields) {
-    const fit_activity::Field* field = find(fields, "start_time");
-    if (field == nullptr) field = find(fields, fit::kTimestampFieldName);
+std::optional<std::chrono::sys_seconds> time_field(const std::vector<fit_activity::Field>& fields,
+                                                   std::string_view name) {
+    const fit_activity::Field* field = find(fields, name);
     if (field == nullptr) return std::nullopt;
     const auto* timestamp = std::get_if<fit_activity::Timestamp>(&field->value);
     if (timestamp == nullptr) return std::nullopt;
-    return local_time_of(*timestamp);
+    constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max() - fit::kFitEpochUnixSeconds;
+    if (timestamp->seconds_since_fit_epoch > kLatest) return std::nullopt;
+    return std::chrono::sys_seconds{
+        std::chrono::seconds{timestamp->seconds_since_fit_epoch + fit::kFitEpochUnixSeconds}};
 }
 
 std::uint64_t to_metres(std::optional<double> value) {

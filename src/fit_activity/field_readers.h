@@ -32,10 +32,12 @@ std::optional<double> first_float_field(const std::vector<fit_activity::Field>& 
 // zero) and clamped to 32 bits; nothing when negative or no number.
 std::optional<std::uint32_t> heart_rate_field(const fit_activity::Message& message, std::string_view name);
 
-// The local wall-clock time of the first `start_time` field, or when there
-// is none of the first `timestamp` field; nothing when that field holds no
-// time stamp.
-std::optional<std::chrono::local_seconds> start_time_field(const std::vector<fit_activity::Field>& fields);
+// The first field called `name` as a point in time, counted from the Unix
+// epoch; nothing when it is absent, holds no time stamp or lies beyond the
+// clock's range. A local_date_time field reads the same way, as the
+// wall-clock reading it is.
+std::optional<std::chrono::sys_seconds> time_field(const std::vector<fit_activity::Field>& fields,
+                                                   std::string_view name);
 
 // Whole metres: negative counts as 0, halves round away from zero, and the
 // largest values saturate; no value gives 0.

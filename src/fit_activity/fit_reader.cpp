@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -228,7 +229,7 @@ private:
         if (time_offset && m_last_timestamp)
             compressed_time = m_last_timestamp = expand_time_offset(*m_last_timestamp, *time_offset);
 
-        if (definition.message) {
+        if (definition.message && !already_kept(*definition.message)) {
             Message& message = m_out.emplace_back();
             message.kind = definition.message->name;
             message.fields.reserve(definition.fields.size() + (compressed_time ? 1 : 0));
@@ -240,11 +241,19 @@ private:
         return start + 1 + definition.data_size;
     }
 
+    bool already_kept(const ProfileMessage& message) {
+        if (!message.first_only) return false;
+        if (std::find(m_first_kept.begin(), m_first_kept.end(), &message) != m_first_kept.end()) return true;
+        m_first_kept.push_back(&message);
+        return false;
+    }
+
     Bytes m_bytes;
     std::size_t m_end;
     std::vector<Message>& m_out;
     std::array<Definition, kLocalMessageMask + 1> m_definitions;
     std::optional<std::uint32_t> m_last_timestamp;
+    std::vector<const ProfileMessage*> m_first_kept;
 };
 
 // Checks the header, sizes and CRC of the file starting at `start` and reads

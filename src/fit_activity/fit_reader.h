@@ -44,7 +44,8 @@ struct Message {
 };
 
 // Decodes one FIT file, or several chained one after another, into the data
-// messages the profile subset in fit/profile.h names, in file order; every
+// messages the profile subset in fit/profile.h names, in file order (of a
+// message kept only once, its first); every
 // other message is checked for its size and skipped. Errors name what is
 // wrong and the byte offset where it was found.
 //

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-
 #include "util/date.h"
 
 namespace fit_activity {
@@ -16,14 +14,9 @@ std::string activity_time_text(util::Duration duration) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds % kHour / 60, seconds % 60);
 }
 
-std::string fit_selection_label(std::size_t index, const FitActivitySummary& summary) {
-    const std::string date =
-        summary.start_time
-            ? util::format_date(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(*summary.start_time)},
-                                "%Y-%m-%d")
-            : "No date";
-    return fmt::format("{}: {} / {:.2f} km / {}", index + 1, date, static_cast<double>(summary.distance) / 1000.0,
-                       activity_time_text(summary.duration));
+std::string fit_selection_label(std::size_t index, const FitActivitySummary& summary, std::optional<util::Date> day) {
+    return fmt::format("{}: {} / {:.2f} km / {}", index + 1, day ? util::format_iso_date(*day) : "No date",
+                       static_cast<double>(summary.distance) / 1000.0, activity_time_text(summary.duration));
 }
 
 }  // namespace fit_activity

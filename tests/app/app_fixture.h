@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct FakePlatform {
     std::vector<std::optional<std::string>> save_answers;
     std::vector<std::string> suggested_names;
     std::optional<std::string> desktop;
+    // The computer's time zone: this far ahead of UTC all year.
+    std::chrono::seconds utc_offset{0};
 
     app::Platform make() {
         app::Platform platform = app::Platform::without_dialogs();
@@ -35,6 +38,7 @@ struct FakePlatform {
             return time;
         };
         platform.environment = [this](const std::string&) { return desktop; };
+        platform.utc_offset = [this](std::chrono::sys_seconds) { return utc_offset; };
         return platform;
     }
 

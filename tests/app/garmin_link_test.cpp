@@ -56,7 +56,8 @@ struct GarminLinkTest : ::testing::Test {
     const model::Workout& workout(std::size_t index) const { return *app.plan.current->m_workouts.at(index); }
     std::string workout_label(std::size_t index) const { return app::workout_selection_label(index, workout(index)); }
     std::string activity_label(std::size_t index) const {
-        return fit_activity::fit_selection_label(index, app.garmin.link.cached_activities.at(index));
+        const app::DatedRun& run = app.garmin.link.cached_activities.at(index);
+        return fit_activity::fit_selection_label(index, run.summary, run.day);
     }
 };
 
@@ -84,8 +85,8 @@ TEST_F(GarminLinkTest, LoadsTheCacheNewestFirstAndReportsFilesOnlyWhenNoneReads)
     EXPECT_FALSE(app.garmin.link.error);
     const auto& cached = app.garmin.link.cached_activities;
     ASSERT_EQ(cached.size(), 2u);
-    EXPECT_EQ(cached[0].file_name, "2.fit");
-    EXPECT_EQ(cached[1].file_name, "1.fit");
+    EXPECT_EQ(cached[0].summary.file_name, "2.fit");
+    EXPECT_EQ(cached[1].summary.file_name, "1.fit");
 }
 
 TEST_F(GarminLinkTest, LinkingFillsTheWorkoutAndCanBeUndone) {
@@ -156,6 +157,52 @@ TEST_F(GarminLinkTest, ALinkedWorkoutPreselectsItsFileAndUnlinkKeepsTheValues) {
     app.update(msg::CloseModal{});
     EXPECT_TRUE(app.garmin.link.cached_activities.empty());
     EXPECT_FALSE(app.garmin.link.workout);
+}
+
+TEST_F(GarminLinkTest, listsNarrowBySearchAndPlanDaysAndAnotherTypeAsksFirst) {
+    model::Plan plan = small_plan();
+    model::Workout mobility;
+    mobility.m_type = model::WorkoutType::Mobility;
+    mobility.m_planned_date = util::make_date(2025, 3, 4);
+    plan.m_workouts.emplace_back(mobility);
+    app.set_loaded_plan(plan, std::nullopt);
+    write_run("in.fit", 1110016800, 1);  // 2025-03-04 10:00 UTC, inside the plan
+    write_run("out.fit", kMay2023, 1);
+    open_link_dialog();
+    const auto run_index = [&](const std::string& file) {
+        const auto& runs = app.garmin.link.cached_activities;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (runs[i].summary.file_name == file) return i;
+        throw std::runtime_error("no " + file);
+    };
+    using Choices = std::vector<std::size_t>;
+    EXPECT_EQ(app::link_activity_choices(app), Choices{run_index("in.fit")});
+    app.update(msg::LinkGarminShowAllRunsToggled{true});
+    EXPECT_EQ(app::link_activity_choices(app), (Choices{0, 1}));
+    app.update(msg::LinkGarminActivitySearchEdited{"2023-05"});
+    EXPECT_EQ(app::link_activity_choices(app), Choices{run_index("out.fit")});
+
+    EXPECT_EQ(app::link_workout_choices(app), (Choices{0, 1}));
+    for (const char* search : {"MOBILITY", "2025-03-04"}) {
+        app.update(msg::LinkGarminWorkoutSearchEdited{search});
+        EXPECT_EQ(app::link_workout_choices(app), Choices{1}) << search;
+    }
+    app.update(msg::LinkGarminWorkoutSearchEdited{"no such workout"});
+    EXPECT_TRUE(app::link_workout_choices(app).empty());
+
+    app.update(msg::LinkGarminWorkoutSelectionChanged{workout_label(1)});
+    app.update(msg::LinkGarminActivitySelectionChanged{activity_label(run_index("in.fit"))});
+    app.update(msg::LinkGarminActivity{});
+    EXPECT_TRUE(app.garmin.link.confirming_type);
+    EXPECT_FALSE(workout(1).m_garmin_fit_file);
+    app.update(msg::LinkGarminTypeConfirmed{false});
+    EXPECT_FALSE(app.garmin.link.confirming_type);
+    EXPECT_EQ(app.dialog.modal, app::Modal::LinkGarminActivity);
+    EXPECT_FALSE(workout(1).m_garmin_fit_file);
+    app.update(msg::LinkGarminActivity{});
+    app.update(msg::LinkGarminTypeConfirmed{true});
+    EXPECT_EQ(workout(1).m_garmin_fit_file, "in.fit");
+    EXPECT_FALSE(app.dialog.modal);
 }
 
 TEST_F(GarminLinkTest, theCacheIsReadInTheBackgroundAndALateResultIsDropped) {

@@ -3,8 +3,9 @@
 # with the real program, logging at trace level: Tools > Download Garmin
 # Activities fetches both runs into .cached_workouts (one of them zipped),
 # the download dialog reports them, and the API key appears nowhere in the
-# log or the cache. Then Tools > Link Garmin Activity… links the first run
-# to the plan's first workout, and the saved plan holds its completed values.
+# log or the cache. The download brought new runs, so Match Downloaded Runs
+# opens by itself. Then Tools > Link Garmin Activity… links the first run to
+# the plan's first workout, and the saved plan holds its completed values.
 # Set DIALOG_SCREENSHOT and LINK_SCREENSHOT to keep pictures of both dialogs.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -49,8 +50,8 @@ xdotool windowmove --sync "$window" 0 0
 resize_window 1280 800
 focus_window "$window"
 
-# Tools is the fourth menu: Link Garmin Activity… its fourth entry, Download
-# Garmin Activities its fifth.
+# Tools is the fourth menu: Link Garmin Activity… its fourth entry, Match
+# Downloaded Runs… its fifth, Download Garmin Activities its sixth.
 tools_entry() {  # <how many entries down from the first>
     press alt Right Right Right
     open_popup press Down
@@ -59,21 +60,29 @@ tools_entry() {  # <how many entries down from the first>
     press Return
 }
 
-open_dialog tools_entry 4
+open_dialog tools_entry 5
 wait_for_file "$program_out" "Garmin download finished: 2 downloaded, 0 cached, 0 failed"
+wait_for_file "$program_out" "Match dialog listed 2 runs"
+wait_for_idle "the match dialog"
 screenshot "${DIALOG_SCREENSHOT:-}"
 close_dialog press Escape
-open_dialog tools_entry 4
+open_dialog tools_entry 5
 wait_for_file "$program_out" "Garmin download finished: 0 downloaded, 2 cached, 0 failed"
 close_dialog press Escape
 
 # Link the newest run (102) to the plan's first workout with the keyboard:
-# the workout list has the focus, the activity list follows it.
+# the workout search has the focus and the workout list follows it; the
+# activity list follows its own search and the check box that lists runs
+# from outside the plan's days, as these are.
 open_dialog tools_entry 3
 # Without a window manager nobody gives the window back its focus when the
 # menu closes.
 focus_window "$window"
+settle_after press Tab
 redraw_after press Down
+settle_after press Tab
+settle_after press Tab
+redraw_after press space
 settle_after press Tab
 redraw_after press Down
 screenshot "${LINK_SCREENSHOT:-}"

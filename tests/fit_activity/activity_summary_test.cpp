@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fit_activity/fixed_time_zone.h"
 #include "fit_activity/summary_printer.h"
 #include "support/fit_sdk.h"
 #include "support/temp_dir.h"
@@ -20,12 +19,10 @@ using fit_activity::FitLap;
 using nlohmann::json;
 using namespace std::chrono;
 
-using ActivitySummary = fit_activity_test::FixedTimeZone;
-
 constexpr std::int64_t kStart = 1052000000;  // 2023-05-02 22:13:20 UTC
-const local_seconds kLocalStart = local_days{2023y / May / 3} + 13min + 20s;
+const sys_seconds kUtcStart = sys_days{2023y / May / 2} + 22h + 13min + 20s;
 
-local_seconds local_start_plus(std::int64_t seconds) { return kLocalStart + std::chrono::seconds(seconds); }
+sys_seconds start_plus(std::int64_t seconds) { return kUtcStart + std::chrono::seconds(seconds); }
 
 util::Duration secs(std::int64_t s) { return util::Duration::from_seconds(s); }
 
@@ -63,7 +60,7 @@ std::vector<std::string> sdk_files(const std::vector<std::vector<json>>& item_li
     return files;
 }
 
-TEST_F(ActivitySummary, RecordedRunsAsWatchesWriteThem) {
+TEST(ActivitySummary, RecordedRunsAsWatchesWriteThem) {
     // One record per second for an hour, 1000 s laps written as they end.
     const json run = {{"seconds", 3600}, {"lapSeconds", 1000}, {"metresPerSecond", 2.78}, {"heartRate", 142}};
     json with_developer_fields = run;
@@ -83,7 +80,7 @@ TEST_F(ActivitySummary, RecordedRunsAsWatchesWriteThem) {
     expected.avg_heart_rate = 142;
     expected.distance = 10008;
     expected.duration = secs(3600);
-    expected.start_time = kLocalStart;
+    expected.start_time = kUtcStart;
     const auto summary = fit_activity::parse_activity("123.fit", files[0]);
     ASSERT_TRUE(summary.ok()) << summary.message();
     EXPECT_EQ(*summary, expected);
@@ -108,7 +105,7 @@ TEST_F(ActivitySummary, RecordedRunsAsWatchesWriteThem) {
     EXPECT_EQ(cycling->file_name, "ride.fit");
 }
 
-TEST_F(ActivitySummary, TotalsFallBackFromTimerToElapsedTimeAndFromSessionToLaps) {
+TEST(ActivitySummary, TotalsFallBackFromTimerToElapsedTimeAndFromSessionToLaps) {
     struct Case {
         const char* name;
         std::vector<json> items;
@@ -126,10 +123,10 @@ TEST_F(ActivitySummary, TotalsFallBackFromTimerToElapsedTimeAndFromSessionToLaps
                                    {"totalTimerTime", 3133.4},
                                    {"totalElapsedTime", 3300},
                                    {"avgHeartRate", 151}})},
-         {"a.fit", "running", {}, 151, 10025, secs(3133), kLocalStart}},
+         {"a.fit", "running", {}, 151, 10025, secs(3133), kUtcStart, std::nullopt}},
         {"elapsed time when there is no timer time",
          {file_id(), session_with({{"totalDistance", 10024.6}, {"totalElapsedTime", 3300.0}})},
-         {"a.fit", "running", {}, std::nullopt, 10025, secs(3300), kLocalStart}},
+         {"a.fit", "running", {}, std::nullopt, 10025, secs(3300), kUtcStart, std::nullopt}},
         {"laps rounded one by one give the totals",
          {file_id(),
           message("lap",
@@ -142,18 +139,37 @@ TEST_F(ActivitySummary, TotalsFallBackFromTimerToElapsedTimeAndFromSessionToLaps
           std::nullopt,
           2000,
           secs(610),
-          kLocalStart}},
-        {"without a session the first activity or lap gives the start",
-         {file_id(), message("activity", {{"timestamp", kStart + 60}, {"totalTimerTime", 60}}),
+          kUtcStart,
+          std::nullopt}},
+        {"without a session the first lap gives the start, and the activity the watch's time zone",
+         {file_id(),
+          message("activity",
+                  {{"timestamp", kStart + 60}, {"localTimestamp", kStart + 60 + 7200}, {"totalTimerTime", 60}}),
           message("lap", {{"startTime", kStart}, {"totalDistance", 200}, {"totalTimerTime", 60}})},
-         {"a.fit", "", {{std::nullopt, 200, secs(60)}}, std::nullopt, 200, secs(60), local_start_plus(60)}},
-        {"a session without start time falls back to its time stamp",
+         {"a.fit", "", {{std::nullopt, 200, secs(60)}}, std::nullopt, 200, secs(60), kUtcStart, 2h}},
+        {"a session's time stamp marks its end, not its start",
          {file_id(), message("session", {{"timestamp", kStart + 3300}, {"totalDistance", 5000}})},
-         {"a.fit", "", {}, std::nullopt, 5000, secs(0), local_start_plus(3300)}},
+         {"a.fit", "", {}, std::nullopt, 5000, secs(0), std::nullopt, std::nullopt}},
         {"a session without any time falls back to the first lap",
          {file_id(), message("lap", {{"startTime", kStart + 5}, {"totalTimerTime", 90}}),
           message("session", {{"sport", "cycling"}, {"totalDistance", 5000}})},
-         {"a.fit", "cycling", {{std::nullopt, 0, secs(90)}}, std::nullopt, 5000, secs(90), local_start_plus(5)}},
+         {"a.fit",
+          "cycling",
+          {{std::nullopt, 0, secs(90)}},
+          std::nullopt,
+          5000,
+          secs(90),
+          start_plus(5),
+          std::nullopt}},
+        {"then the first record, and a time zone west of UTC",
+         {file_id(), message("record", {{"timestamp", kStart + 7}}), message("record", {{"timestamp", kStart + 8}}),
+          message("lap", {{"totalTimerTime", 90}}),
+          message("activity", {{"timestamp", kStart + 97}, {"localTimestamp", kStart + 97 - 5 * 3600}})},
+         {"a.fit", "", {{std::nullopt, 0, secs(90)}}, std::nullopt, 0, secs(90), start_plus(7), -5h}},
+        {"a local time stamp further from UTC than any time zone is ignored",
+         {file_id(), message("lap", {{"startTime", kStart}, {"totalTimerTime", 90}}),
+          message("activity", {{"timestamp", kStart + 90}, {"localTimestamp", kStart + 90 + 15 * 3600}})},
+         {"a.fit", "", {{std::nullopt, 0, secs(90)}}, std::nullopt, 0, secs(90), kUtcStart, std::nullopt}},
     };
     std::vector<std::vector<json>> item_lists;
     for (const Case& c : cases) item_lists.push_back(c.items);
@@ -166,7 +182,7 @@ TEST_F(ActivitySummary, TotalsFallBackFromTimerToElapsedTimeAndFromSessionToLaps
     }
 }
 
-TEST_F(ActivitySummary, FilesWithNothingToImportOrNotFitAreRefusedByName) {
+TEST(ActivitySummary, FilesWithNothingToImportOrNotFitAreRefusedByName) {
     const auto files =
         sdk_files({{file_id(), message("session", {{"totalDistance", 0}, {"totalTimerTime", 0}})}, {file_id()}});
     for (const std::string& file : files) {

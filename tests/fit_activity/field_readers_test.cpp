@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "fit_activity/fixed_time_zone.h"
-
 namespace {
 
 using fit_activity::Field;
@@ -66,27 +64,24 @@ TEST(HeartRateField, RoundsHalvesAwayAndClampsButRefusesNegativesAndNonNumbers) 
     EXPECT_EQ(fit_activity::heart_rate_field({"session", {}}, "avg_heart_rate"), std::nullopt);
 }
 
-using StartTimeField = fit_activity_test::FixedTimeZone;
-
-TEST_F(StartTimeField, GivesLocalWallClockOfStartTimeElseTimestamp) {
+TEST(TimeField, CountsFromTheUnixEpochAndReadsNothingElse) {
     // 1052000000 s after 1989-12-31 is 2023-05-02 22:13:20 UTC.
-    const local_seconds local = local_days{2023y / May / 3} + 13min + 20s;
+    const sys_seconds utc = sys_days{2023y / May / 2} + 22h + 13min + 20s;
     const struct {
         const char* name;
         std::vector<Field> fields;
-        std::optional<local_seconds> expected;
+        std::optional<sys_seconds> expected;
     } cases[] = {
-        {"start_time first", {{"timestamp", Timestamp{1}}, {"start_time", Timestamp{1052000000}}}, local},
-        {"timestamp without start_time", {{"timestamp", Timestamp{1052000000}}}, local},
-        {"start_time that is no time stamp",
-         {{"start_time", std::uint64_t{1052000000}}, {"timestamp", Timestamp{1}}},
+        {"the named field, not the first", {{"timestamp", Timestamp{1}}, {"start_time", Timestamp{1052000000}}}, utc},
+        {"a named field that is no time stamp", {{"start_time", std::uint64_t{1052000000}}}, std::nullopt},
+        {"no such field", {{"timestamp", Timestamp{1052000000}}}, std::nullopt},
+        {"beyond the clock's range",
+         {{"start_time", Timestamp{std::numeric_limits<std::int64_t>::max()}}},
          std::nullopt},
-        {"neither", {{"total_distance", 1.0}}, std::nullopt},
-        {"beyond any calendar", {{"start_time", Timestamp{std::numeric_limits<std::int64_t>::max()}}}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(fit_activity::start_time_field(c.fields), c.expected);
+        EXPECT_EQ(fit_activity::time_field(c.fields, "start_time"), c.expected);
     }
 }
 

@@ -50,14 +50,15 @@ TEST(FitReader, ReadsWhatTheSdkEncoderWritesLikeTheSdk) {
 
     const auto messages = fit_activity::decode_messages(bytes);
     ASSERT_TRUE(messages.ok()) << messages.message();
-    // 3600 records and the events are skipped; laps as they ended, then the
-    // session and the activity.
-    EXPECT_EQ(messages->size(), 6u);
+    // The first of 3600 records is kept, the others and the events are
+    // skipped; laps as they ended, then the session and the activity.
+    EXPECT_EQ(messages->size(), 7u);
+    EXPECT_EQ(messages->at(0), (Message{"record", {{"timestamp", Timestamp{1052000000}}}}));
     EXPECT_EQ(count_of(*messages, "lap"), 4u);
-    EXPECT_EQ(messages->at(4).kind, "session");
-    EXPECT_EQ(messages->at(5).kind, "activity");
-    EXPECT_THAT(messages->at(4).fields, testing::Contains(Field{"sport", std::string("running")}));
-    EXPECT_THAT(messages->at(3).fields, testing::Contains(Field{"start_time", Timestamp{1052003000}}));
+    EXPECT_EQ(messages->at(5).kind, "session");
+    EXPECT_EQ(messages->at(6).kind, "activity");
+    EXPECT_THAT(messages->at(5).fields, testing::Contains(Field{"sport", std::string("running")}));
+    EXPECT_THAT(messages->at(4).fields, testing::Contains(Field{"start_time", Timestamp{1052003000}}));
 
     const auto sdk = support::decode_with_fit_sdk({path});
     ASSERT_TRUE(sdk.ok()) << sdk.message();
@@ -106,7 +107,8 @@ std::vector<LayoutCase> layout_cases() {
                          .data(1, FitBytes::u32(200050))
                          .data(0, std::string(3, '\0') + FitBytes::u32(100050) + FitBytes::u16(1) + FitBytes::u8(139))
                          .file(12),
-                     {{"lap", {{"total_distance", 1000.0}, {"avg_heart_rate", std::uint64_t{141}}}},
+                     {{"record", {{"timestamp", Timestamp{1052000001}}}},
+                      {"lap", {{"total_distance", 1000.0}, {"avg_heart_rate", std::uint64_t{141}}}},
                       {"session", {{"total_distance", 2000.5}}},
                       {"lap", {{"total_distance", 1000.5}, {"avg_heart_rate", std::uint64_t{139}}}}}});
 
@@ -169,6 +171,7 @@ std::vector<LayoutCase> layout_cases() {
                       {"lap", {{"timestamp", Timestamp{1000000030}}, {"total_distance", 2.0}}},
                       {"lap", {{"total_distance", 3.0}, {"timestamp", Timestamp{1000000037}}}},
                       {"lap", {{"total_distance", 4.0}, {"timestamp", Timestamp{1000000038}}}},
+                      {"record", {{"timestamp", Timestamp{1000000042}}}},
                       {"lap", {{"total_distance", 5.0}, {"timestamp", Timestamp{1000000070}}}}},
                      false});
     return cases;

@@ -6,20 +6,19 @@ namespace {
 
 using namespace std::chrono;
 
-fit_activity::FitActivitySummary summary(std::uint64_t metres, std::int64_t seconds,
-                                         std::optional<local_seconds> start = std::nullopt) {
+fit_activity::FitActivitySummary summary(std::uint64_t metres, std::int64_t seconds) {
     fit_activity::FitActivitySummary s;
     s.distance = metres;
     s.duration = util::Duration::from_seconds(seconds);
-    s.start_time = start;
     return s;
 }
 
-TEST(FitSelectionLabel, NumbersFromOneWithDateDistanceAndTime) {
-    const local_seconds evening = local_days{2025y / May / 14} + 23h + 59min + 59s;
-    EXPECT_EQ(fit_activity::fit_selection_label(2, summary(10024, 3133, evening)), "3: 2025-05-14 / 10.02 km / 52:13");
-    EXPECT_EQ(fit_activity::fit_selection_label(0, summary(5000, 1500)), "1: No date / 5.00 km / 25:00");
-    EXPECT_EQ(fit_activity::fit_selection_label(9, summary(42195, 3 * 3600 + 25)), "10: No date / 42.20 km / 03:00:25");
+TEST(FitSelectionLabel, NumbersFromOneWithDayDistanceAndTime) {
+    EXPECT_EQ(fit_activity::fit_selection_label(2, summary(10024, 3133), 2025y / May / 14),
+              "3: 2025-05-14 / 10.02 km / 52:13");
+    EXPECT_EQ(fit_activity::fit_selection_label(0, summary(5000, 1500), std::nullopt), "1: No date / 5.00 km / 25:00");
+    EXPECT_EQ(fit_activity::fit_selection_label(9, summary(42195, 3 * 3600 + 25), std::nullopt),
+              "10: No date / 42.20 km / 03:00:25");
 }
 
 TEST(ActivityTimeText, MinutesBelowAnHourHoursFromOneHourSignDropped) {

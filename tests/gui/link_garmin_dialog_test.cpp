@@ -41,13 +41,16 @@ TEST(LinkGarminDialog, aChoiceThatAddsASectionLeavesTheFocusOnTheSameField) {
     testing_gui::qt_app();
     app::App app{app::Platform::without_dialogs()};
     model::Plan plan;
+    plan.m_start = util::make_date(2025, 5, 5);
+    plan.m_end = util::make_date(2025, 5, 25);
     plan.m_workouts.emplace_back(model::Workout{});
     app.set_loaded_plan(plan, std::nullopt);
     fit_activity::FitActivitySummary run;
     run.file_name = "101.fit";
     run.sport = "running";
     run.distance = 5000;
-    app.garmin.link.cached_activities = {run};
+    const util::Date day = util::make_date(2025, 5, 14);
+    app.garmin.link.cached_activities = {{run, day}};
 
     gui::DialogView view = gui::link_garmin_activity_dialog(app, [](app::Message) {});
     view.widget->show();
@@ -67,9 +70,9 @@ TEST(LinkGarminDialog, aChoiceThatAddsASectionLeavesTheFocusOnTheSameField) {
 
     // Choosing the activity adds the import section in turn.
     QCoreApplication::processEvents();
-    gui::move_focus(true);
+    for (int step = 0; step < 3; ++step) gui::move_focus(true);
     ASSERT_EQ(QApplication::focusWidget()->accessibleName(), "Activity");
-    app.update(msg::LinkGarminActivitySelectionChanged{fit_activity::fit_selection_label(0, run)});
+    app.update(msg::LinkGarminActivitySelectionChanged{fit_activity::fit_selection_label(0, run, day)});
     view.render(app);
     focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);

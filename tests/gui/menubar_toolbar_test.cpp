@@ -46,7 +46,7 @@ TEST(MenuBar, menusHoldTheirEntriesAndSeparatorsInOrder) {
         counts.push_back(root->menu()->actions().size());
     }
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
-    EXPECT_EQ(counts, (std::vector<qsizetype>{12, 15, 6, 10, 2}));
+    EXPECT_EQ(counts, (std::vector<qsizetype>{12, 15, 6, 11, 2}));
     EXPECT_EQ(bar.entry(QString::fromUtf8("Open Plan…"))->text(), QString::fromUtf8("Open Plan…\tCtrl+O"));
     EXPECT_EQ(bar.entry(QString::fromUtf8("Settings…"))->text(), QString::fromUtf8("Settings…\tCtrl+,"));
     EXPECT_EQ(bar.entry("Plan Summary")->text(), "Plan Summary");
@@ -54,6 +54,8 @@ TEST(MenuBar, menusHoldTheirEntriesAndSeparatorsInOrder) {
     EXPECT_EQ(bar.entry("Find Previous")->text(), "Find Previous\tShift+F3");
     EXPECT_EQ(bar.entry("Go to Today")->text(), "Go to Today\tCtrl+T");
     EXPECT_EQ(bar.entry(QString::fromUtf8("Progress…"))->text(), QString::fromUtf8("Progress…\tCtrl+P"));
+    EXPECT_EQ(bar.entry(QString::fromUtf8("Match Downloaded Runs…"))->text(),
+              QString::fromUtf8("Match Downloaded Runs…\tCtrl+M"));
     EXPECT_TRUE(bar.entry("Redo")->shortcut().isEmpty()) << "keys are recognised elsewhere, never by the menu";
 }
 

@@ -38,6 +38,7 @@ TEST(Shortcuts, recognisesTheKeyTable) {
         {"Ctrl+Y", {Qt::Key_Y, kCtrl, 29}, ShortcutAction::Redo},
         {"Ctrl+Shift+Y", {Qt::Key_Y, kCtrl | kShift, 29}, ShortcutAction::Redo},
         {"Ctrl+,", {Qt::Key_Comma, kCtrl, 59}, ShortcutAction::OpenSettings},
+        {"Ctrl+M", {Qt::Key_M, kCtrl, 58}, ShortcutAction::MatchRuns},
         {"Ctrl+Shift+, is <", {Qt::Key_Less, kCtrl | kShift, 59}, std::nullopt},
         {"Ctrl+X", {Qt::Key_X, kCtrl, 53}, std::nullopt},
         {"Ctrl+ä", {Qt::Key_Adiaeresis, kCtrl, 48}, std::nullopt},

@@ -68,17 +68,43 @@ TEST_F(BoundedRead, readsAFileUpToItsCapExactly) {
     EXPECT_EQ(*io::read_file(dir.file("empty.json"), io::FileKind::Plan), "");
 }
 
-TEST(CachedActivities, aHostileCacheGivesOneErrorLinePerFileAndNoHang) {
+TEST(CachedActivities, aHostileCacheGivesOneUnreadableEntryPerFileAndNoHang) {
     support::TempDir cache;
     ASSERT_EQ(::mkfifo(cache.file("y.fit").c_str(), 0644), 0);
     std::filesystem::create_symlink("/dev/zero", cache.file("zero.fit"));
+    std::filesystem::create_directory(cache.file("folder.fit"));
     make_sparse_file(cache.file("big.fit"), std::size_t{3} << 30);
     support::write_text(cache.file("notes.txt"), "not listed");
     const io::CachedActivities read = io::read_cached_activities({}, cache.path().string());
     EXPECT_TRUE(read.activities.empty());
-    EXPECT_EQ(read.errors, (std::vector<std::string>{"big.fit could not be read: big.fit is larger than 64 MiB",
-                                                     "y.fit could not be read: y.fit is not a regular file",
-                                                     "zero.fit could not be read: zero.fit is not a regular file"}));
+    EXPECT_EQ(read.unreadable, (std::vector<io::UnreadableActivity>{
+                                   {"big.fit", "big.fit could not be read: big.fit is larger than 64 MiB"},
+                                   {"y.fit", "y.fit could not be read: y.fit is not a regular file"}}));
+    EXPECT_EQ(read.known.size(), 2u);
+}
+
+TEST(CachedActivities, aFileIsDecodedAgainOnlyWhenItsSizeOrTimeChanged) {
+    support::TempDir cache;
+    support::write_text(cache.file("run.fit"), "not a fit file");
+    const io::CachedActivities first = io::read_cached_activities({}, cache.path().string());
+    ASSERT_EQ(first.unreadable.size(), 1u);
+
+    // What is known stands in for the file while it stays as it was.
+    io::ActivitySummaryCache known = first.known;
+    fit_activity::FitActivitySummary remembered;
+    remembered.file_name = "run.fit";
+    remembered.distance = 5000;
+    known.at("run.fit").read = remembered;
+    const io::CachedActivities again = io::read_cached_activities({}, cache.path().string(), known);
+    EXPECT_EQ(again.activities, std::vector{remembered});
+    EXPECT_TRUE(again.unreadable.empty());
+
+    const auto later = std::filesystem::last_write_time(cache.file("run.fit")) + std::chrono::seconds(5);
+    std::filesystem::last_write_time(cache.file("run.fit"), later);
+    const io::CachedActivities changed = io::read_cached_activities({}, cache.path().string(), known);
+    EXPECT_TRUE(changed.activities.empty());
+    EXPECT_EQ(changed.unreadable, first.unreadable);
+    EXPECT_EQ(support::read_text(cache.file("run.fit")), "not a fit file");
 }
 
 TEST(CachedActivities, aStopRequestEndsTheReadingBetweenFiles) {

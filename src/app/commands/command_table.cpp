@@ -37,6 +37,12 @@ constexpr Command kCommands[] = {
      &make<msg::FindPrevious>,
      MainWindowWithPlan},
     {ShortcutAction::GoToToday, "Go to Today", ctrl('t'), {}, &make<msg::GoToToday>, MainWindowWithPlan},
+    {ShortcutAction::MatchRuns,
+     "Match Downloaded Runs…",
+     ctrl('m'),
+     {},
+     &make<msg::OpenMatchRunsDialog>,
+     MainWindowWithPlan},
     {ShortcutAction::OpenManual, "User Manual", {.function_key = 1}, {}, &make<msg::OpenManual>, AnyWindow},
 };
 

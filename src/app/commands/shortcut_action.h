@@ -23,6 +23,7 @@ enum class ShortcutAction : std::uint8_t {
     FindNext,
     FindPrevious,
     GoToToday,
+    MatchRuns,
     Escape,
     Enter,
     FocusNext,

@@ -29,7 +29,9 @@ std::optional<Message> enter_message(Modal modal) {
         case Modal::Calendar:
         case Modal::PlanValidation:
         case Modal::Progress:
-        case Modal::LinkGarminActivity: return std::nullopt;
+        case Modal::LinkGarminActivity:
+        // Enter also ends editing a row's workout; it must not link them all.
+        case Modal::MatchRuns: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -86,6 +88,7 @@ ShortcutOutcome translate_shortcut(const App& app, const msg::KeyboardShortcut& 
         case ShortcutAction::FindNext:
         case ShortcutAction::FindPrevious:
         case ShortcutAction::GoToToday:
+        case ShortcutAction::MatchRuns:
             // Commands wait while a dialog covers the main window, but a
             // tool window's keys are its own.
             if (dialog_open && !from_other) break;

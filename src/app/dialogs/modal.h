@@ -24,6 +24,7 @@ enum class Modal : std::uint8_t {
     FixTimeResult,
     GarminDownload,
     LinkGarminActivity,
+    MatchRuns,
     UnsavedChanges,
     Notice,
 };

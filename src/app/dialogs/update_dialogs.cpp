@@ -17,6 +17,7 @@ void App::show_notice(std::string title, std::string text) {
 static Task on(App& app, const msg::CloseModal&) {
     Task task;
     if (app.garmin.link.reading) task = effect::CancelJob{*app.garmin.link.reading};
+    if (app.match_runs.reading) task.then(effect::CancelJob{*app.match_runs.reading});
     app.dialog.modal.reset();
     app.dialog.pending_action.reset();
     // The dialogs that edit a copy of plan data forget it here; the others
@@ -25,6 +26,7 @@ static Task on(App& app, const msg::CloseModal&) {
     app.workout_dialogs.move = {};
     app.workout_dialogs.duplicate = {};
     app.garmin.link = {};
+    app.match_runs = {};
     app.settings.error_text.clear();
     app.import_workout = {};
     app.athlete.error.reset();

@@ -24,7 +24,12 @@ struct OpenLinkGarminActivityDialog {};
 struct CachedActivitiesRead { std::uint64_t job = 0; io::CachedActivities cached; };
 struct LinkGarminWorkoutSelectionChanged { Text text; };
 struct LinkGarminActivitySelectionChanged { Text text; };
+struct LinkGarminWorkoutSearchEdited { Text text; };
+struct LinkGarminActivitySearchEdited { Text text; };
+struct LinkGarminShowAllRunsToggled { bool on = false; };
 struct LinkGarminActivity {};
+// The answer to "Link a run to a Mobility workout?".
+struct LinkGarminTypeConfirmed { bool link = false; };
 struct UnlinkGarminActivity {};
 // clang-format on
 
@@ -36,6 +41,8 @@ using GarminDownloadMessages = TypeList<msg::StartGarminDownload, msg::GarminDow
                                         msg::CancelGarminDownload, msg::GarminDownloadFinished>;
 using GarminLinkMessages =
     TypeList<msg::OpenLinkGarminActivityDialog, msg::CachedActivitiesRead, msg::LinkGarminWorkoutSelectionChanged,
-             msg::LinkGarminActivitySelectionChanged, msg::LinkGarminActivity, msg::UnlinkGarminActivity>;
+             msg::LinkGarminActivitySelectionChanged, msg::LinkGarminWorkoutSearchEdited,
+             msg::LinkGarminActivitySearchEdited, msg::LinkGarminShowAllRunsToggled, msg::LinkGarminActivity,
+             msg::LinkGarminTypeConfirmed, msg::UnlinkGarminActivity>;
 
 }  // namespace app

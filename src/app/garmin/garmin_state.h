@@ -9,6 +9,7 @@
 
 #include "app/task.h"
 #include "fit_activity/activity_summary.h"
+#include "util/date.h"
 
 namespace app {
 
@@ -50,13 +51,27 @@ struct GarminDownloadState {
     }
 };
 
+// A cached run and the local day it started on.
+struct DatedRun {
+    fit_activity::FitActivitySummary summary;
+    std::optional<util::Date> day;
+    bool operator==(const DatedRun&) const = default;
+};
+
 // What the link dialog works with; all of it is forgotten when the dialog
 // closes.
 struct GarminLinkState {
     // The job reading the cache, while it runs; the dialog waits for it.
     std::optional<JobId> reading;
     // Read from the cache when the dialog opens, newest first.
-    std::vector<fit_activity::FitActivitySummary> cached_activities;
+    std::vector<DatedRun> cached_activities;
+    // What the lists are narrowed to; the activity list holds only the runs
+    // within the plan's days unless `show_all_runs`.
+    std::string workout_search;
+    std::string activity_search;
+    bool show_all_runs = false;
+    // Linking waits for the user to confirm a workout that is not a run.
+    bool confirming_type = false;
     // Replaces the dialog's content when set.
     std::optional<std::string> error;
     std::optional<std::size_t> workout;

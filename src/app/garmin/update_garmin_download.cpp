@@ -62,9 +62,16 @@ static Task on(App& app, const msg::GarminDownloadFinished& finished) {
                  summary.failed);
         download.status = summary.describe();
     }
+    // New runs are worth matching to the plan at once; the download's
+    // result then shows as a toast above the match dialog.
+    const bool in_the_way = app.dialog.modal && *app.dialog.modal != Modal::GarminDownload;
+    if (finished.result && finished.result->downloaded > 0 && app.plan.current && !in_the_way) {
+        Task task = app.show_toast(*download.status);
+        return task.then(open_match_runs(app));
+    }
     // The result shows at once unless another dialog is in the way; then it
     // waits until that one closes.
-    if (!app.dialog.modal || *app.dialog.modal == Modal::GarminDownload)
+    if (!in_the_way)
         app.dialog.modal = Modal::GarminDownload;
     else
         download.dialog_waiting = true;

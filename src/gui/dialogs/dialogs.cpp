@@ -24,6 +24,7 @@ DialogView build_dialog(app::Modal modal, const app::App& app, const Dispatch& d
         case app::Modal::FixTimeResult: return fix_time_result_dialog(app, dispatch);
         case app::Modal::GarminDownload: return garmin_download_dialog(app, dispatch);
         case app::Modal::LinkGarminActivity: return link_garmin_activity_dialog(app, dispatch);
+        case app::Modal::MatchRuns: return match_runs_dialog(app, dispatch);
     }
     return {};
 }

@@ -61,6 +61,9 @@ DialogView settings_dialog(const app::App& app, const Dispatch& dispatch);
 DialogView garmin_download_dialog(const app::App& app, const Dispatch& dispatch);
 // Fills a workout's completed values from a downloaded activity.
 DialogView link_garmin_activity_dialog(const app::App& app, const Dispatch& dispatch);
+// Proposes, for each downloaded run no workout links, the run planned that
+// day, and links the checked ones.
+DialogView match_runs_dialog(const app::App& app, const Dispatch& dispatch);
 
 DialogView notice_dialog(const app::App& app, const Dispatch& dispatch);
 DialogView fix_time_result_dialog(const app::App& app, const Dispatch& dispatch);

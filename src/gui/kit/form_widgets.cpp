@@ -1,6 +1,7 @@
 #include "gui/kit/form_widgets.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QBoxLayout>
 #include <QCompleter>
@@ -185,6 +186,33 @@ QComboBox* text_pick_list(const std::vector<std::string>& texts, const QString& 
         if (box->currentIndex() == index) return;
         const QSignalBlocker blocker(box);
         box->setCurrentIndex(index);
+    });
+    return box;
+}
+
+QComboBox* live_text_pick_list(const QString& placeholder,
+                               std::function<std::vector<std::string>(const app::App&)> texts,
+                               std::function<app::Message(const std::string&)> make, const Dispatch& dispatch,
+                               std::function<std::optional<std::string>(const app::App&)> stored, Bindings& bindings) {
+    auto offered = std::make_shared<std::vector<std::string>>();
+    QComboBox* box = pick_list({}, placeholder, [offered, make = std::move(make), dispatch](int index) {
+        if (static_cast<std::size_t>(index) < offered->size())
+            dispatch(make((*offered)[static_cast<std::size_t>(index)]));
+    });
+    bindings.push_back([box, offered, texts = std::move(texts), stored = std::move(stored)](const app::App& app) {
+        const QSignalBlocker blocker(box);
+        std::vector<std::string> now = texts(app);
+        if (now != *offered) {
+            *offered = std::move(now);
+            QStringList items;
+            items.reserve(static_cast<qsizetype>(offered->size()));
+            for (const std::string& text : *offered) items.push_back(QString::fromStdString(text));
+            box->clear();
+            box->addItems(items);
+        }
+        const std::optional<std::string> text = stored(app);
+        const int index = text ? box->findText(QString::fromStdString(*text)) : -1;
+        if (box->currentIndex() != index) box->setCurrentIndex(index);
     });
     return box;
 }

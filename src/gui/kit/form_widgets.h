@@ -110,4 +110,12 @@ QComboBox* text_pick_list(const std::vector<std::string>& texts, const QString& 
                           std::function<app::Message(const std::string&)> make, const Dispatch& dispatch,
                           std::function<std::optional<std::string>(const app::App&)> stored, Bindings& bindings);
 
+// A text pick list whose texts follow the state, such as a list narrowed by
+// a search field: every render offers `texts(app)` and shows the stored
+// text; the items are replaced only when the texts changed.
+QComboBox* live_text_pick_list(const QString& placeholder,
+                               std::function<std::vector<std::string>(const app::App&)> texts,
+                               std::function<app::Message(const std::string&)> make, const Dispatch& dispatch,
+                               std::function<std::optional<std::string>(const app::App&)> stored, Bindings& bindings);
+
 }  // namespace gui::form

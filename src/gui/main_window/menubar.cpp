@@ -82,6 +82,7 @@ std::vector<Menu> build_tree() {
              entry("Fix Activity Times", kNoShortcut, msg::FixActivityTimes{}, kPlan),
              kSeparator,
              entry("Link Garmin Activity…", kNoShortcut, msg::OpenLinkGarminActivityDialog{}, kPlan),
+             entry(ShortcutAction::MatchRuns, kPlan),
              entry("Download Garmin Activities", kNoShortcut, msg::StartGarminDownload{}, kAlways),
              kSeparator,
              entry("Calculators", kNoShortcut, msg::OpenCalculator{}, kAlways),

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,8 +23,8 @@ const app::GarminLinkState& link_of(const app::App& app) { return app.garmin.lin
 struct Shape {
     std::optional<std::string> message;
     bool message_is_error = false;
-    std::vector<std::string> workout_labels;
-    std::vector<std::string> activity_labels;
+    // Asked before a run goes into a workout of another type.
+    std::optional<std::string> question;
     bool workout_chosen = false;
     bool activity_chosen = false;
     bool operator==(const Shape&) const = default;
@@ -46,14 +47,61 @@ Shape shape_of(const app::App& app) {
                         "'. Use Tools > Download Garmin Activities first.";
     }
     if (shape.message) return shape;
-    const auto& workouts = app.plan.current->m_workouts;
-    for (std::size_t i = 0; i < workouts.size(); ++i)
-        shape.workout_labels.push_back(app::workout_selection_label(i, *workouts[i]));
-    for (std::size_t i = 0; i < link.cached_activities.size(); ++i)
-        shape.activity_labels.push_back(fit_activity::fit_selection_label(i, link.cached_activities[i]));
+    if (link.confirming_type && app.link_workout()) {
+        shape.question =
+            "Link a run to a " + std::string(model::display_text(app.link_workout()->m_type)) + " workout?";
+        return shape;
+    }
     shape.workout_chosen = app.link_workout() != nullptr;
     shape.activity_chosen = shape.workout_chosen && app.link_activity() != nullptr;
     return shape;
+}
+
+std::vector<std::string> workout_labels(const app::App& app) {
+    std::vector<std::string> labels;
+    for (const std::size_t i : app::link_workout_choices(app))
+        labels.push_back(app::workout_selection_label(i, *app.plan.current->m_workouts[i]));
+    return labels;
+}
+
+std::vector<std::string> activity_labels(const app::App& app) {
+    std::vector<std::string> labels;
+    const auto& runs = link_of(app).cached_activities;
+    for (const std::size_t i : app::link_activity_choices(app))
+        labels.push_back(fit_activity::fit_selection_label(i, runs[i].summary, runs[i].day));
+    return labels;
+}
+
+// A field that narrows the list below it as the user types.
+QLineEdit* search_field(const QString& name, app::Message (*edited)(const std::string&),
+                        std::string app::GarminLinkState::*text, const Dispatch& dispatch, form::Bindings& bindings) {
+    QLineEdit* edit = form::text_input(name + QStringLiteral("…"),
+                                       [edited, dispatch](const std::string& typed) { dispatch(edited(typed)); });
+    edit->setAccessibleName(name);
+    edit->setClearButtonEnabled(true);
+    bindings.push_back([edit, text](const app::App& app) { set_text(edit, qt_text(link_of(app).*text)); });
+    return edit;
+}
+
+QCheckBox* show_all_check_box(const Dispatch& dispatch, form::Bindings& bindings) {
+    auto* box = new QCheckBox(QStringLiteral("Show all cached runs"));
+    QObject::connect(box, &QCheckBox::toggled, box,
+                     [dispatch](bool on) { dispatch(msg::LinkGarminShowAllRunsToggled{on}); });
+    bindings.push_back([box](const app::App& app) {
+        if (box->isChecked() == link_of(app).show_all_runs) return;
+        const QSignalBlocker blocker(box);
+        box->setChecked(link_of(app).show_all_runs);
+    });
+    return box;
+}
+
+ShapedContent question_content(const std::string& question, const Dispatch& dispatch) {
+    ShapedContent content;
+    content.body = layout::dialog_body(form::top_column({form::wrapped(layout::plain_text(qt_text(question)))}, 10));
+    content.actions =
+        layout::dialog_actions({layout::modal_button("Back", msg::LinkGarminTypeConfirmed{false}, dispatch),
+                                layout::modal_button("Link Anyway", msg::LinkGarminTypeConfirmed{true}, dispatch)});
+    return content;
 }
 
 QWidget* import_section(form::Bindings& bindings) {
@@ -87,24 +135,38 @@ ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
         content.body = text;
         return content;
     }
-    QComboBox* workouts = form::text_pick_list(
-        shape.workout_labels, "Select workout",
+    if (shape.question) return question_content(*shape.question, dispatch);
+    QLineEdit* workout_search = search_field(
+        QStringLiteral("Search workouts"),
+        [](const std::string& text) { return app::Message(msg::LinkGarminWorkoutSearchEdited{text}); },
+        &app::GarminLinkState::workout_search, dispatch, content.bindings);
+    QComboBox* workouts = form::live_text_pick_list(
+        "Select workout", &workout_labels,
         [](const std::string& label) { return app::Message(msg::LinkGarminWorkoutSelectionChanged{label}); }, dispatch,
         [](const app::App& app) { return link_of(app).workout_label; }, content.bindings);
-    std::vector<QWidget*> column{layout::section("Workout", {layout::form_row("Workout:", workouts)})};
+    std::vector<QWidget*> column{layout::section(
+        "Workout", {layout::form_row("Search:", workout_search), layout::form_row("Workout:", workouts)})};
     if (shape.workout_chosen) {
-        QComboBox* activities = form::text_pick_list(
-            shape.activity_labels, "Select downloaded activity",
+        QLineEdit* activity_search = search_field(
+            QStringLiteral("Search activities"),
+            [](const std::string& text) { return app::Message(msg::LinkGarminActivitySearchEdited{text}); },
+            &app::GarminLinkState::activity_search, dispatch, content.bindings);
+        QComboBox* activities = form::live_text_pick_list(
+            "Select downloaded activity", &activity_labels,
             [](const std::string& label) { return app::Message(msg::LinkGarminActivitySelectionChanged{label}); },
             dispatch, [](const app::App& app) { return link_of(app).activity_label; }, content.bindings);
+        QLabel* none = layout::hint_text(QStringLiteral("No cached run matches."));
         QLabel* linked = layout::hint_text({});
-        content.bindings.push_back([linked](const app::App& app) {
+        content.bindings.push_back([linked, none](const app::App& app) {
             const model::Workout* workout = app.link_workout();
             const bool has_link = workout && workout->m_garmin_fit_file;
             set_visible(linked, has_link);
             if (has_link) set_text(linked, qt_text("Currently linked to " + *workout->m_garmin_fit_file + "."));
+            set_visible(none, app::link_activity_choices(app).empty());
         });
-        column.push_back(layout::section("Garmin Activity", {layout::form_row("Activity:", activities), linked}));
+        column.push_back(layout::section("Garmin Activity", {layout::form_row("Search:", activity_search),
+                                                             show_all_check_box(dispatch, content.bindings),
+                                                             layout::form_row("Activity:", activities), none, linked}));
     }
     if (shape.activity_chosen) column.push_back(import_section(content.bindings));
     content.body = layout::dialog_body(form::top_column(column, 10));
