@@ -25,11 +25,11 @@ encode() {  # <name> <start, UTC> <seconds> [extra options]
         \"start\": $(fit_seconds "$2"), \"seconds\": $3, \"lapSeconds\": 100000, \"metresPerSecond\": 3.0 $4}}]}"
     cp "$work/originals/$1.fit" .cached_workouts/
 }
-# The plan runs on 2026-01-06 (PM), 2026-01-07 (AM) and 2026-01-09 (Any),
-# one run each, with a strength session on 2026-01-08.
+# The plan has one run on each of 2026-01-06, 2026-01-07 and 2026-01-10, and
+# none on 2026-01-09: the last run counts by the watch's day, not by UTC's.
 encode evening '2026-01-06 17:00' 1800 ''
 encode morning '2026-01-07 06:00' 2400 ''
-encode midnight '2026-01-08 23:30' 3000 ', "utcOffset": 3600'
+encode midnight '2026-01-09 23:30' 3000 ', "utcOffset": 3600'
 
 start_display 1280x800
 start_program app --plan plan.json
@@ -61,7 +61,7 @@ import json, sys
 workouts = json.load(open(sys.argv[1]))["m_workouts"]
 linked = {w.get("m_garmin_fit_file"): (w["m_planned_date"], w["m_type"]) for w in workouts if w.get("m_garmin_fit_file")}
 expected = {"evening.fit": ("2026-01-06", "RUN"), "morning.fit": ("2026-01-07", "RUN"),
-            "midnight.fit": ("2026-01-09", "RUN")}
+            "midnight.fit": ("2026-01-10", "RUN")}
 if linked != expected:
     sys.exit(f"links {linked}, expected {expected}")
 for w in workouts:
