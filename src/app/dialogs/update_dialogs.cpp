@@ -17,7 +17,7 @@ void App::show_notice(std::string title, std::string text) {
 static Task on(App& app, const msg::CloseModal&) {
     Task task;
     if (app.garmin.link.reading) task = effect::CancelJob{*app.garmin.link.reading};
-    app.dialog.modal.reset();
+    app.dialog.close();
     app.dialog.pending_action.reset();
     // The dialogs that edit a copy of plan data forget it here; the others
     // keep their drafts until they are opened again.

@@ -8,6 +8,7 @@
 
 #include "model/activity.h"
 #include "model/workout.h"
+#include "util/date.h"
 
 namespace app {
 
@@ -20,6 +21,10 @@ struct NewWorkoutForm {
     std::uint32_t period_number = 1;
     std::uint32_t block_number = 1;
     std::string workout_notes;
+    // A slot other than Any only with a date.
+    std::optional<util::Date> planned_date;
+    model::SessionSlot session_slot = model::SessionSlot::Any;
+    bool date_picker_open = false;
     std::vector<model::Activity> activities;
     // The "Next Activity" fields.
     model::ActivityPart part = model::ActivityPart::Main;
@@ -42,8 +47,8 @@ struct NewWorkoutForm {
     // The workout the form describes, unscheduled; with no activities listed
     // it holds the one the "Next Activity" fields describe.
     model::Workout workout() const;
-    // Readies the form for the next workout of the same type, goal, period
-    // and block.
+    // Readies the form for the next workout of the same type, goal, period,
+    // block, date and slot.
     void reset_after_adding_workout();
 };
 
