@@ -55,7 +55,7 @@ TEST(CalendarEntries, textsNameTheWorkoutItsSlotKindAndDateBlock) {
     EXPECT_EQ(entries[1].compliance, (calculators::Compliance{calculators::ComplianceMark::Green, 101}));
     EXPECT_EQ(entries[2].title, "Competition: City 10K");
     EXPECT_EQ(entries[2].detail, "High / Run 10000 m / Swim");
-    EXPECT_TRUE(entries[2].is_competition);
+    EXPECT_TRUE(entries[2].ref.competition);
     EXPECT_FALSE(entries[2].block_number);
     EXPECT_EQ(entries[3].detail, "Mid");
 
@@ -89,7 +89,7 @@ TEST(CalendarEntries, oneDaySortsCompetitionsThenSlotsThenTitles) {
     std::vector<std::string> order;
     for (const auto& entry : app::calendar_entries(plan, 7, kToday))
         order.push_back(entry.title +
-                        (entry.is_competition ? "" : " " + std::string(model::display_text(entry.session_slot))));
+                        (entry.ref.competition ? "" : " " + std::string(model::display_text(entry.session_slot))));
     const std::vector<std::string> expected{
         "Workout: Run / Easy Any", "Competition: Aarau",      "Competition: Zurich",      "Workout: Run / Easy AM",
         "Workout: Run / Easy PM",  "Workout: Run / Easy Any", "Workout: Swim / Easy Any",

@@ -67,7 +67,6 @@ CalendarEntry workout_entry(const model::Workout& workout, std::size_t index, ut
         .run_done_metres = run_done_metres(workout),
         .block_number = workout.m_block_number,
         .date = day,
-        .is_competition = false,
         .session_slot = workout.m_session_slot,
         .compliance = compliance,
     };
@@ -87,7 +86,6 @@ CalendarEntry competition_entry(const model::Competition& competition, std::size
         .accessible_name = std::move(accessible_name),
         .block_number = std::nullopt,
         .date = competition.m_date,
-        .is_competition = true,
         .session_slot = model::SessionSlot::Any,
         .compliance = {},
     };
@@ -97,7 +95,7 @@ CalendarEntry competition_entry(const model::Competition& competition, std::size
 // as unsigned characters.
 bool entry_before(const CalendarEntry& a, const CalendarEntry& b) {
     if (a.date != b.date) return a.date < b.date;
-    if (a.is_competition != b.is_competition) return a.is_competition;
+    if (a.ref.competition != b.ref.competition) return a.ref.competition;
     if (a.session_slot != b.session_slot) return a.session_slot < b.session_slot;
     return a.title < b.title;
 }
@@ -139,8 +137,8 @@ CalendarDay calendar_day(std::span<const CalendarEntry> on_day, util::Date date,
     return day;
 }
 
-// The week starting `offset` days after the month's first day, which is a
-// Monday or before it.
+// The week row whose Monday lies `offset` days from the month's first day;
+// the first row's Monday may lie in the month before.
 CalendarWeek calendar_week(std::span<const CalendarEntry> sorted, util::Date first_day, std::int64_t offset) {
     std::uint64_t planned = 0;
     std::uint64_t done = 0;

@@ -15,7 +15,8 @@
 
 // The month calendar: the plan's dated workouts and its competitions as
 // entries on days, and one month of them laid out as a grid of days. All of
-// it is derived from the plan on every drawing and never stored.
+// it is derived from the plan; only the sorted entries are kept between
+// drawings (CalendarIndex), until the plan changes.
 namespace app {
 
 struct CalendarEntry {
@@ -37,7 +38,6 @@ struct CalendarEntry {
     // Absent for competitions.
     std::optional<std::uint32_t> block_number;
     util::Date date{};
-    bool is_competition = false;
     model::SessionSlot session_slot = model::SessionSlot::Any;
     // None for competitions.
     calculators::Compliance compliance;

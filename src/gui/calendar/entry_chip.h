@@ -32,7 +32,6 @@ public:
     const std::optional<app::CalendarEntry>& entry() const { return m_entry; }
     // The height the chip needs for its lines.
     int needed_height() const;
-    bool is_dragging() const { return m_dragging; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
