@@ -26,7 +26,7 @@ std::unique_ptr<gui::Runtime> started_on_large_plan() {
     app::Args args;
     args.settings = "/nonexistent/settings.json";
     args.plan = path;
-    auto booted = app::App::boot(args, app::Platform::without_dialogs());
+    auto booted = app::App::boot(args, app::Platform::without_dialogs(), app::FileLocations{});
     auto runtime = std::make_unique<gui::Runtime>(std::move(booted.app));
     runtime->start(std::move(booted.task));
     QApplication::processEvents();
