@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ public:
 
     // The calendar: the plan's entries in day order (none without a plan),
     // and the day whose agenda is shown.
-    std::vector<CalendarEntry> calendar_entries() const;
+    std::span<const CalendarEntry> calendar_entries() const;
     util::Date calendar_agenda_day() const;
 
     Task show_toast(std::string text);

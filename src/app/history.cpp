@@ -72,6 +72,7 @@ void History::reset() {
     redo.clear();
     merge_key.reset();
     ++epoch;
+    ++revision;
 }
 
 History::Before History::before(const std::optional<model::Plan>& current) const { return Before{current, epoch}; }
@@ -82,6 +83,7 @@ void History::after(Before before, const std::optional<model::Plan>& current, st
         if (!key) merge_key.reset();
         return;
     }
+    ++revision;
     redo.clear();
     if (key && merge_key == key && !undo.empty()) {
         // The top step led from the plan before this message; it now has to
@@ -111,12 +113,16 @@ bool move_along(std::vector<PlanStep>& from_stack, std::vector<PlanStep>& to_sta
 
 bool History::undo_into(std::optional<model::Plan>& current) {
     merge_key.reset();
-    return move_along(undo, redo, current);
+    const bool moved = move_along(undo, redo, current);
+    if (moved) ++revision;
+    return moved;
 }
 
 bool History::redo_into(std::optional<model::Plan>& current) {
     merge_key.reset();
-    return move_along(redo, undo, current);
+    const bool moved = move_along(redo, undo, current);
+    if (moved) ++revision;
+    return moved;
 }
 
 }  // namespace app

@@ -51,6 +51,10 @@ struct History {
     // Rises whenever the history is reset, so a message that replaced the
     // plan (new, open, close) records no step against the plan before it.
     std::uint64_t epoch = 0;
+    // Rises with every change of the plan: a step recorded or merged, undone
+    // or redone, or a reset. What is derived from the plan is kept until it
+    // moves.
+    std::uint64_t revision = 0;
     std::optional<MergeKey> merge_key;
 
     struct Before {

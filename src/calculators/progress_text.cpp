@@ -72,8 +72,6 @@ std::string threshold_text(const ThresholdPace& threshold) {
                        model::display_text(threshold.source));
 }
 
-namespace {
-
 const char* compliance_symbol(ComplianceMark mark) {
     switch (mark) {
         case ComplianceMark::Green: return "✓";
@@ -86,6 +84,8 @@ const char* compliance_symbol(ComplianceMark mark) {
     }
     return "";
 }
+
+namespace {
 
 // "101 %" for the marks that compare, otherwise the mark's name.
 std::string compliance_state_text(const Compliance& c) {

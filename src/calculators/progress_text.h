@@ -38,6 +38,10 @@ std::string race_day_text(std::optional<double> form);
 // set one.
 std::string threshold_text(const ThresholdPace& threshold);
 
+// The mark's symbol alone, "✓" or "✗", where there is no room for more;
+// empty for None.
+const char* compliance_symbol(ComplianceMark mark);
+
 // A workout's mark as the table, the calendar and the page show it beside
 // the colour: a symbol and the percent or the state, "✓ 101 %", "✗ missed";
 // empty for None.

@@ -427,6 +427,27 @@ TEST_F(WorkoutDialogs, clearingTheDateResetsTheSlotAndSlotsNeedADate) {
     EXPECT_EQ(edit().workout->m_session_slot, model::SessionSlot::Am);
 }
 
+TEST_F(WorkoutDialogs, aNewWorkoutTakesItsDateAndSlotAndTheFormKeepsThem) {
+    app.update(msg::OpenNewWorkoutDialog{});
+    app.update(msg::NewWorkoutSessionSlotChanged{model::SessionSlot::Pm});
+    EXPECT_EQ(form().session_slot, model::SessionSlot::Any);  // no date, no slot
+    app.update(msg::ShowNewWorkoutDatePicker{});
+    EXPECT_TRUE(form().date_picker_open);
+    app.update(msg::SubmitNewWorkoutDate{util::make_date(2025, 2, 3)});
+    EXPECT_FALSE(form().date_picker_open);
+    app.update(msg::NewWorkoutSessionSlotChanged{model::SessionSlot::Pm});
+    app.update(msg::AddWorkoutToPlan{});
+    EXPECT_EQ(workouts().back()->m_planned_date, util::make_date(2025, 2, 3));
+    EXPECT_EQ(workouts().back()->m_session_slot, model::SessionSlot::Pm);
+    EXPECT_EQ(form().planned_date, util::make_date(2025, 2, 3));  // for the next one that day
+
+    app.update(msg::ClearNewWorkoutDate{});
+    EXPECT_FALSE(form().planned_date);
+    EXPECT_EQ(form().session_slot, model::SessionSlot::Any);
+    app.update(msg::AddWorkoutToPlan{});
+    EXPECT_FALSE(workouts().back()->m_planned_date);
+}
+
 TEST_F(WorkoutDialogs, closingAnyWayForgetsTheEditDraft) {
     app.update(msg::EditWorkout{1});
     app.update(msg::CloseModal{});

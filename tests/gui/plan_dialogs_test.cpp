@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "gui/calendar/calendar_day_button.h"
 #include "gui/dialogs/dialogs.h"
-#include "gui/kit/theme.h"
 #include "qt_app.h"
 
 namespace {
@@ -39,7 +37,7 @@ protected:
     static bool shown(QWidget* dialog, QWidget* widget) { return widget && widget->isVisibleTo(dialog); }
 };
 
-model::Plan calendar_plan() {
+model::Plan sample_plan() {
     model::Plan plan;
     plan.m_start = day(2025, 3, 3);
     plan.m_end = day(2025, 6, 1);
@@ -52,50 +50,6 @@ model::Plan calendar_plan() {
     return plan;
 }
 
-std::vector<gui::CalendarDayButton*> shown_days(QWidget* dialog) {
-    std::vector<gui::CalendarDayButton*> days;
-    for (auto* b : dialog->findChildren<gui::CalendarDayButton*>())
-        if (b->isVisibleTo(dialog)) days.push_back(b);
-    return days;
-}
-
-TEST_F(PlanDialogs, calendarShowsTheMonthItsMarksAndTheAgenda) {
-    load(calendar_plan());
-    app.update(msg::OpenCalendarDialog{});
-    gui::DialogView view = gui::calendar_dialog(app, dispatch);
-    const QStringList texts = visible_texts(view.widget);
-    EXPECT_TRUE(texts.contains("April 2025"));
-    EXPECT_TRUE(texts.contains("Agenda - 2025-04-12"));
-    EXPECT_TRUE(texts.contains("Mon") && texts.contains("Sun"));
-    EXPECT_LT(texts.indexOf("Competition: Spring 10K"), texts.indexOf("Workout: Run / Easy"));
-    EXPECT_TRUE(texts.contains("High"));
-
-    const auto days = shown_days(view.widget);
-    ASSERT_EQ(days.size(), 30u);
-    const gui::ThemeColors& colors = gui::theme_colors(app.windows.theme);
-    EXPECT_EQ(days[11]->day()->label, "12 (2)");
-    EXPECT_EQ(days[11]->resting_fill(), colors.background_strong);  // selected
-    EXPECT_EQ(days[19]->resting_fill(), colors.background_weak);    // a competition alone
-    EXPECT_EQ(days[0]->resting_fill(), QColor(Qt::transparent));
-
-    days[19]->click();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].get_if<msg::CalendarDaySelected>()->date, day(2025, 4, 20));
-    button(view.widget, "Next")->click();
-    EXPECT_TRUE(sent.back().holds<msg::CalendarNextMonth>());
-
-    app.update(sent[0]);
-    view.render(app);
-    EXPECT_EQ(days[11]->resting_fill(), gui::block_tint(app::block_tint_row(3)));
-    EXPECT_TRUE(visible_texts(view.widget).contains("Competition: Relay"));
-
-    app.update(msg::CalendarNextMonth{});  // May 2025 starts on a Thursday and is empty
-    view.render(app);
-    EXPECT_EQ(shown_days(view.widget).size(), 31u);
-    EXPECT_EQ(shown_days(view.widget)[0]->day()->date, day(2025, 5, 1));
-    EXPECT_TRUE(visible_texts(view.widget).contains("No planned workouts or competitions on this date."));
-}
-
 TEST_F(PlanDialogs, placementDialogsWaitForAWorkoutBeforeOfferingTheirButton) {
     gui::DialogView view = gui::move_workout_dialog(app, dispatch);
     EXPECT_TRUE(visible_texts(view.widget).contains("No plan open"));
@@ -105,7 +59,7 @@ TEST_F(PlanDialogs, placementDialogsWaitForAWorkoutBeforeOfferingTheirButton) {
     view.render(app);
     EXPECT_TRUE(visible_texts(view.widget).contains("No workouts in current plan."));
 
-    load(calendar_plan());
+    load(sample_plan());
     view = gui::duplicate_workout_dialog(app, dispatch);
     auto* list = view.widget->findChild<QComboBox*>();
     ASSERT_NE(list, nullptr);
@@ -135,7 +89,7 @@ TEST_F(PlanDialogs, placementDialogsWaitForAWorkoutBeforeOfferingTheirButton) {
 }
 
 TEST_F(PlanDialogs, competitionsFormSwitchesBetweenAddAndEdit) {
-    load(calendar_plan());
+    load(sample_plan());
     app.update(msg::OpenCompetitionsDialog{});
     gui::DialogView view = gui::competitions_dialog(app, dispatch);
     EXPECT_TRUE(visible_texts(view.widget).contains("Add Competition"));

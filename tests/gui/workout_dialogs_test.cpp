@@ -99,6 +99,29 @@ TEST_F(NewWorkoutDialog, anErrorStandsBesideItsFieldAndARefusedAddFocusesIt) {
     EXPECT_EQ(duration->accessibleDescription(), "");
 }
 
+TEST_F(NewWorkoutDialog, aDatedWorkoutOffersItsSessionAndClearDateSendsTheClear) {
+    gui::DialogView view = gui::new_workout_dialog(app, dispatch);
+    QPushButton* date = nullptr;
+    for (auto* button : view.widget->findChildren<QPushButton*>())
+        if (button->text() == "Select Date") date = button;
+    ASSERT_NE(date, nullptr);
+    QComboBox* session = nullptr;
+    for (auto* box : view.widget->findChildren<QComboBox*>())
+        if (box->accessibleName() == "Session") session = box;
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(session->isHidden());
+
+    app.update(msg::SubmitNewWorkoutDate{util::make_date(2025, 3, 18)});
+    view.render(app);
+    EXPECT_EQ(date->text(), "2025-03-18");
+    EXPECT_FALSE(session->isHidden());
+    session->activated(1);
+    EXPECT_EQ(sent.back().get_if<msg::NewWorkoutSessionSlotChanged>()->value, model::SessionSlot::Am);
+    for (auto* button : view.widget->findChildren<QPushButton*>())
+        if (button->text() == "Clear Date") button->click();
+    EXPECT_TRUE(sent.back().holds<msg::ClearNewWorkoutDate>());
+}
+
 TEST(EditWorkoutDialog, showsWhyThereIsNothingToEdit) {
     testing_gui::qt_app();
     app::App app{app::Platform::without_dialogs()};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/dialogs/dialogs_messages.h"
 #include "app/dialogs/modal.h"
@@ -19,7 +20,12 @@ namespace app {
 
 struct DialogState {
     std::optional<Modal> modal;
+    // Where closing the dialog leads: back to the calendar for a workout
+    // added or edited from it, nowhere otherwise.
+    std::optional<Modal> return_to;
     std::optional<PlanAction> pending_action;
+
+    void close() { modal = std::exchange(return_to, std::nullopt); }
 };
 
 // Message M shows a dialog whose opening prepares nothing: the filter,

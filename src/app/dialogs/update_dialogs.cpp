@@ -18,7 +18,7 @@ static Task on(App& app, const msg::CloseModal&) {
     Task task;
     if (app.garmin.link.reading) task = effect::CancelJob{*app.garmin.link.reading};
     if (app.match_runs.reading) task.then(effect::CancelJob{*app.match_runs.reading});
-    app.dialog.modal.reset();
+    app.dialog.close();
     app.dialog.pending_action.reset();
     // The dialogs that edit a copy of plan data forget it here; the others
     // keep their drafts until they are opened again.

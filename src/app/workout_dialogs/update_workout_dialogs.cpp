@@ -16,6 +16,22 @@ static Task on(App& app, const msg::RemoveNewActivity& m) {
     return {};
 }
 
+void DatePickerOf<NewWorkoutPicker>::set_open(App& app, NoRow, bool open) {
+    app.workout_dialogs.new_workout.date_picker_open = open;
+}
+
+void DatePickerOf<NewWorkoutPicker>::set_day(App& app, NoRow, std::optional<util::Date> day) {
+    auto& form = app.workout_dialogs.new_workout;
+    form.planned_date = day;
+    if (!day) form.session_slot = model::SessionSlot::Any;
+}
+
+static Task on(App& app, const msg::NewWorkoutSessionSlotChanged& m) {
+    auto& form = app.workout_dialogs.new_workout;
+    if (form.planned_date) form.session_slot = m.value;
+    return {};
+}
+
 // The dialog covers the table, so a toast says where the workout went.
 static Task on(App& app, const msg::AddWorkoutToPlan&) {
     if (!app.plan.current) return {};
@@ -40,13 +56,17 @@ static Task on(App& app, const msg::OpenEditWorkoutDialog&) {
     return {};
 }
 
-static Task on(App& app, const msg::EditWorkout& m) {
+void open_edit_workout(App& app, std::size_t index) {
     app.workout_dialogs.edit = {};
-    if (const model::Workout* workout = app.table_workout(m.workout)) {
-        app.workout_dialogs.edit.select(m.workout, workout);
-        app.workout_dialogs.edit.selection_label = workout_selection_label(m.workout, *workout);
+    if (const model::Workout* workout = app.table_workout(index)) {
+        app.workout_dialogs.edit.select(index, workout);
+        app.workout_dialogs.edit.selection_label = workout_selection_label(index, *workout);
     }
     app.dialog.modal = Modal::EditWorkout;
+}
+
+static Task on(App& app, const msg::EditWorkout& m) {
+    open_edit_workout(app, m.workout);
     return {};
 }
 
@@ -88,13 +108,13 @@ static Task on(App& app, const msg::ConfirmEditWorkout&) {
         if (stored) app.plan.current->m_workouts[*edit.selection_index] = util::Box<model::Workout>(std::move(copy));
     }
     edit = {};
-    app.dialog.modal.reset();
+    app.dialog.close();
     return {};
 }
 
 static Task on(App& app, const msg::CancelEditWorkout&) {
     app.workout_dialogs.edit = {};
-    app.dialog.modal.reset();
+    app.dialog.close();
     return {};
 }
 

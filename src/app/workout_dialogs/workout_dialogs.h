@@ -78,12 +78,22 @@ struct FieldsOf<WorkoutDialogsState> {
               &model::Workout::m_activities, AtRow{}, &model::Activity::m_notes>>;
 };
 
+// The day goes into the new workout's form.
+template <>
+struct DatePickerOf<NewWorkoutPicker> {
+    static void set_open(App& app, NoRow, bool open);
+    static void set_day(App& app, NoRow, std::optional<util::Date> day);
+};
+
 // The day goes into the dialog's copy of the workout.
 template <>
 struct DatePickerOf<EditWorkoutPicker> {
     static void set_open(App& app, NoRow, bool open);
     static void set_day(App& app, NoRow, std::optional<util::Date> day);
 };
+
+// Opens the edit dialog on the plan's workout at `index`.
+void open_edit_workout(App& app, std::size_t index);
 
 // Reduces every message of the feature that does more than store a value.
 Task update(App& app, MessageOf<WorkoutDialogMessages> message);

@@ -13,6 +13,7 @@
 namespace app {
 
 // The day pop-ups of this feature; each is one picker of the shared kind.
+struct NewWorkoutPicker {};
 struct EditWorkoutPicker {};
 
 }  // namespace app
@@ -36,6 +37,11 @@ struct NewPaceChanged { Text text; };
 struct NewActivityNotesChanged { Text text; };
 struct NewActivityRepsChanged { std::uint32_t value = 0; };
 struct NewWorkoutNotesChanged { Text text; };
+using ShowNewWorkoutDatePicker = ShowDatePicker<app::NewWorkoutPicker>;
+using CancelNewWorkoutDatePicker = CancelDatePicker<app::NewWorkoutPicker>;
+using SubmitNewWorkoutDate = SubmitDate<app::NewWorkoutPicker>;
+using ClearNewWorkoutDate = ClearDate<app::NewWorkoutPicker>;
+struct NewWorkoutSessionSlotChanged { model::SessionSlot value{}; };
 struct AddNewActivity {};
 // Removes the first activity of the new workout that equals this one.
 struct RemoveNewActivity { model::Activity activity; };
@@ -74,21 +80,21 @@ struct CancelEditWorkout {};
 
 namespace app {
 
-using WorkoutDialogMessages =
-    TypeList<msg::OpenNewWorkoutDialog, msg::NewWorkoutTypeChanged, msg::NewWorkoutGoalChanged,
-             msg::NewWorkoutKindChanged, msg::NewActivityPartChanged, msg::NewActivityIntensityChanged,
-             msg::NewBlockNumberChanged, msg::NewPeriodNumberChanged, msg::NewDurationMinutesChanged,
-             msg::NewDistanceChanged, msg::NewPaceChanged, msg::NewActivityNotesChanged, msg::NewActivityRepsChanged,
-             msg::NewWorkoutNotesChanged, msg::AddNewActivity, msg::RemoveNewActivity, msg::AddWorkoutToPlan,
-             msg::OpenEditWorkoutDialog, msg::EditWorkout, msg::EditWorkoutSelectionChanged,
-             msg::EditWorkoutTypeChanged, msg::EditWorkoutGoalChanged, msg::EditWorkoutKindChanged,
-             msg::EditWorkoutBlockChanged, msg::EditWorkoutPeriodChanged, msg::EditWorkoutNotesChanged,
-             msg::EditWorkoutAvgHeartRateChanged, msg::ShowEditWorkoutDatePicker, msg::CancelEditWorkoutDatePicker,
-             msg::SubmitEditWorkoutDate, msg::ClearEditWorkoutDate, msg::EditWorkoutSessionSlotChanged,
-             msg::EditActivityPartChanged, msg::EditActivityIntensityChanged, msg::EditActivityDurationChanged,
-             msg::EditActivityDistanceChanged, msg::EditActivityRepsChanged, msg::EditActivityRepsCompletedChanged,
-             msg::EditActivityTargetPaceChanged, msg::EditActivityTimeNeededChanged,
-             msg::EditActivityDistanceCoveredChanged, msg::EditActivityPaceAchievedChanged,
-             msg::EditActivityNotesChanged, msg::ConfirmEditWorkout, msg::CancelEditWorkout>;
+using WorkoutDialogMessages = TypeList<
+    msg::OpenNewWorkoutDialog, msg::NewWorkoutTypeChanged, msg::NewWorkoutGoalChanged, msg::NewWorkoutKindChanged,
+    msg::NewActivityPartChanged, msg::NewActivityIntensityChanged, msg::NewBlockNumberChanged,
+    msg::NewPeriodNumberChanged, msg::NewDurationMinutesChanged, msg::NewDistanceChanged, msg::NewPaceChanged,
+    msg::NewActivityNotesChanged, msg::NewActivityRepsChanged, msg::NewWorkoutNotesChanged,
+    msg::ShowNewWorkoutDatePicker, msg::CancelNewWorkoutDatePicker, msg::SubmitNewWorkoutDate, msg::ClearNewWorkoutDate,
+    msg::NewWorkoutSessionSlotChanged, msg::AddNewActivity, msg::RemoveNewActivity, msg::AddWorkoutToPlan,
+    msg::OpenEditWorkoutDialog, msg::EditWorkout, msg::EditWorkoutSelectionChanged, msg::EditWorkoutTypeChanged,
+    msg::EditWorkoutGoalChanged, msg::EditWorkoutKindChanged, msg::EditWorkoutBlockChanged,
+    msg::EditWorkoutPeriodChanged, msg::EditWorkoutNotesChanged, msg::EditWorkoutAvgHeartRateChanged,
+    msg::ShowEditWorkoutDatePicker, msg::CancelEditWorkoutDatePicker, msg::SubmitEditWorkoutDate,
+    msg::ClearEditWorkoutDate, msg::EditWorkoutSessionSlotChanged, msg::EditActivityPartChanged,
+    msg::EditActivityIntensityChanged, msg::EditActivityDurationChanged, msg::EditActivityDistanceChanged,
+    msg::EditActivityRepsChanged, msg::EditActivityRepsCompletedChanged, msg::EditActivityTargetPaceChanged,
+    msg::EditActivityTimeNeededChanged, msg::EditActivityDistanceCoveredChanged, msg::EditActivityPaceAchievedChanged,
+    msg::EditActivityNotesChanged, msg::ConfirmEditWorkout, msg::CancelEditWorkout>;
 
 }  // namespace app

@@ -75,6 +75,8 @@ std::optional<model::Workout> NewWorkoutForm::workout() const {
     workout.m_period_number = period_number;
     workout.m_block_number = block_number;
     workout.m_notes = workout_notes;
+    workout.m_planned_date = planned_date;
+    workout.m_session_slot = planned_date ? session_slot : model::SessionSlot::Any;
     workout.m_activities = activities.empty() ? std::vector{*next} : activities;
     return workout;
 }

@@ -8,6 +8,7 @@
 
 #include "model/activity.h"
 #include "model/workout.h"
+#include "util/date.h"
 
 namespace app {
 
@@ -24,6 +25,10 @@ struct NewWorkoutForm {
     std::uint32_t period_number = 1;
     std::uint32_t block_number = 1;
     std::string workout_notes;
+    // A slot other than Any only with a date.
+    std::optional<util::Date> planned_date;
+    model::SessionSlot session_slot = model::SessionSlot::Any;
+    bool date_picker_open = false;
     std::vector<model::Activity> activities;
     // The "Next Activity" fields.
     model::ActivityPart part = model::ActivityPart::Main;
@@ -62,8 +67,8 @@ struct NewWorkoutForm {
     // it holds the one the "Next Activity" fields describe. Nothing while a
     // field has an error, so a typo never becomes a plausible-looking value.
     std::optional<model::Workout> workout() const;
-    // Readies the form for the next workout of the same type, goal, period
-    // and block.
+    // Readies the form for the next workout of the same type, goal, period,
+    // block, date and slot.
     void reset_after_adding_workout();
 };
 

@@ -1,24 +1,20 @@
 #include <QBoxLayout>
-#include <QDate>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimeEdit>
 
 #include "app/plan_table/plan_table_rows.h"
 #include "app/workout_dialogs/workout_selection.h"
-#include "gui/kit/date_picker_button.h"
 #include "gui/kit/form_widgets.h"
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/kit/shaped_dialog.h"
 #include "gui/dialogs/dialogs.h"
+#include "gui/dialogs/workout/planned_date_row.h"
 
 namespace gui {
 namespace {
 
 using form::Bindings;
-
-constexpr model::SessionSlot kSlotOrder[] = {model::SessionSlot::Any, model::SessionSlot::Am, model::SessionSlot::Pm};
 
 const app::EditWorkoutDraft& draft_of(const app::App& app) { return app.workout_dialogs.edit; }
 
@@ -92,12 +88,8 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
     auto* block = draft_number(
         100, 1, [](int v) { return app::Message(msg::EditWorkoutBlockChanged{static_cast<std::uint32_t>(v)}); },
         dispatch);
-    auto* date = new DatePickerButton(dispatch, msg::ShowEditWorkoutDatePicker{}, msg::CancelEditWorkoutDatePicker{},
-                                      [](util::Date d) { return app::Message(msg::SubmitEditWorkoutDate{d}); });
-    date->set_field_name(QStringLiteral("Planned date"));
-    auto* slot = form::enum_pick_list<model::SessionSlot>(
-        std::span<const model::SessionSlot>(kSlotOrder), {},
-        [](auto v) { return app::Message(msg::EditWorkoutSessionSlotChanged{v}); }, dispatch);
+    const PlannedDateRow planned =
+        planned_date_row<app::EditWorkoutPicker, msg::EditWorkoutSessionSlotChanged>(dispatch);
     auto* kind = form::enum_pick_list<model::WorkoutKind>(
         {}, [](auto v) { return app::Message(msg::EditWorkoutKindChanged{v}); }, dispatch);
     auto* notes = form::text_input("Workout notes",
@@ -107,7 +99,6 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
     heart_rate->setFixedWidth(form::kNarrowWidth);
     QWidget* heart_rate_row = layout::form_row("Avg heart rate (bpm):", heart_rate);
     QLabel* error = layout::error_text({});
-    QPushButton* clear_date = layout::modal_button("Clear Date", msg::ClearEditWorkoutDate{}, dispatch);
 
     bindings.push_back([=](const app::App& app) {
         const auto& edit = draft_of(app);
@@ -116,11 +107,7 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         form::show_choice(goal, w.m_goal);
         form::show_number(period, w.m_period_number);
         form::show_number(block, w.m_block_number);
-        date->render(w.m_planned_date.value_or(from_qdate(QDate::currentDate())), edit.date_picker_open);
-        date->show_text(qt_text(app::date_button_label(w.m_planned_date)));
-        set_visible(slot, w.m_planned_date.has_value());
-        set_enabled(clear_date, w.m_planned_date.has_value());
-        form::show_choice(slot, w.m_session_slot);
+        planned.render(w.m_planned_date, w.m_session_slot, edit.date_picker_open);
         form::show_choice(kind, w.m_kind);
         set_text(notes, qt_text(w.m_notes));
         set_visible(heart_rate_row, app::has_heart_rate_row(w));
@@ -128,11 +115,10 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         set_visible(error, edit.error.has_value());
         set_text(error, qt_text(edit.error.value_or("")));
     });
-    QWidget* date_row = form::left_row({layout::form_row("Planned date:", date), clear_date, slot}, 10);
     return layout::section(
         "Workout",
         {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
-         layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}), date_row,
+         layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}), planned.row,
          layout::form_row("Kind:", kind), layout::form_row("Notes:", notes), heart_rate_row, error});
 }
 

@@ -10,6 +10,7 @@
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/dialogs/dialogs.h"
+#include "gui/dialogs/workout/planned_date_row.h"
 
 namespace gui {
 namespace {
@@ -85,6 +86,7 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         {}, [](auto v) { return app::Message(msg::NewWorkoutKindChanged{v}); }, dispatch);
     auto* notes = form::text_input("Workout Notes",
                                    [dispatch](const std::string& t) { dispatch(msg::NewWorkoutNotesChanged{t}); });
+    const PlannedDateRow planned = planned_date_row<app::NewWorkoutPicker, msg::NewWorkoutSessionSlotChanged>(dispatch);
     bindings.push_back([=](const app::App& app) {
         const auto& f = form_of(app);
         form::show_choice(type, f.type);
@@ -92,12 +94,13 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         form::show_number(period, f.period_number);
         form::show_number(block, f.block_number);
         form::show_choice(kind, f.kind);
+        planned.render(f.planned_date, f.session_slot, f.date_picker_open);
         set_text(notes, qt_text(f.workout_notes));
     });
     return layout::section(
         "Workout", {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
                     layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}),
-                    layout::form_row("Kind:", kind), layout::form_row("Notes:", notes)});
+                    planned.row, layout::form_row("Kind:", kind), layout::form_row("Notes:", notes)});
 }
 
 QWidget* activities_section(const Dispatch& dispatch, Bindings& bindings) {
