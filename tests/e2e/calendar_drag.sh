@@ -30,7 +30,7 @@ xdotool windowmove --sync "$window" 0 0
 resize_window 1280 800
 focus_window "$window"
 
-open_dialog click 265 87
+open_dialog click 513 27
 shot calendar
 redraw_after drag 200 288 690 320
 wait_for_title '* \*' "the change mark after the drop"

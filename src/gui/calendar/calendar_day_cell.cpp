@@ -9,6 +9,7 @@
 
 #include "gui/calendar/calendar_colors.h"
 #include "gui/calendar/entry_chip.h"
+#include "gui/calendar/calendar_keys.h"
 #include "gui/kit/render_helpers.h"
 
 namespace gui {
@@ -28,17 +29,6 @@ QFont font_at(const QFont& base, int pixels) {
 
 int label_height(const QFont& base) { return QFontMetrics(font_at(base, kLabelPixels)).height() + 2; }
 int more_height(const QFont& base) { return QFontMetrics(font_at(base, kMorePixels)).height(); }
-
-// Arrows move the selected day by a day or a week.
-std::optional<std::int64_t> day_step(int key) {
-    switch (key) {
-        case Qt::Key_Left: return -1;
-        case Qt::Key_Right: return 1;
-        case Qt::Key_Up: return -7;
-        case Qt::Key_Down: return 7;
-        default: return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -197,7 +187,7 @@ void CalendarDayCell::select_day_after(std::int64_t days) {
 
 void CalendarDayCell::keyPressEvent(QKeyEvent* event) {
     if (!m_day || (event->modifiers() & ~Qt::KeypadModifier)) return QWidget::keyPressEvent(event);
-    if (const auto step = day_step(event->key())) return select_day_after(*step);
+    if (const auto step = arrow_days(event->key())) return select_day_after(*step);
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -11,6 +11,7 @@
 #include "calculators/progress_text.h"
 #include "gui/calendar/calendar_colors.h"
 #include "gui/calendar/calendar_day_cell.h"
+#include "gui/calendar/calendar_keys.h"
 #include "gui/kit/compliance_badge.h"
 #include "gui/kit/render_helpers.h"
 
@@ -31,13 +32,7 @@ QFont chip_font(const QFont& base) {
 // Alt+arrows move an entry by a day or a week; nothing for other keys.
 std::optional<std::int64_t> shift_of(const QKeyEvent& event) {
     if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return std::nullopt;
-    switch (event.key()) {
-        case Qt::Key_Left: return -1;
-        case Qt::Key_Right: return 1;
-        case Qt::Key_Up: return -7;
-        case Qt::Key_Down: return 7;
-        default: return std::nullopt;
-    }
+    return arrow_days(event.key());
 }
 
 }  // namespace
