@@ -10,29 +10,9 @@
 #include "app/app.h"
 #include "gui/runtime/runtime.h"
 #include "gui/runtime/top_level_window.h"
-#include "io/plan_file.h"
-#include "offscreen_qt.h"
-#include "support/plan_generator.h"
-#include "support/temp_dir.h"
+#include "large_plan_runtime.h"
 
 namespace {
-
-std::unique_ptr<gui::Runtime> started_on_large_plan() {
-    bench_gui::start_offscreen_qt();
-    static support::TempDir dir;
-    const std::string path = dir.file("plan.json");
-    if (!io::save_plan_to_json(path, support::make_large_plan(2000, 4))) std::abort();
-    app::Args args;
-    args.settings = "/nonexistent/settings.json";
-    args.plan = path;
-    app::FileLocations files;
-    files.cached_workouts_folder = dir.file("no_cache");
-    auto booted = app::App::boot(args, app::Platform::without_dialogs(), files);
-    auto runtime = std::make_unique<gui::Runtime>(std::move(booted.app));
-    runtime->start(std::move(booted.task));
-    QApplication::processEvents();
-    return runtime;
-}
 
 // One-hour runs of 10 km at noon UTC, as a watch in UTC records them, on the
 // plan's run days from its start on.
@@ -56,7 +36,7 @@ io::CachedActivities runs_on_plan_days(const model::Plan& plan, std::size_t coun
 }
 
 void opening_match_downloaded_runs(benchmark::State& state) {
-    auto runtime = started_on_large_plan();
+    auto runtime = bench_gui::runtime_on_large_plan();
     gui::TopLevelWindow* window = runtime->window(*runtime->app().windows.main);
     const io::CachedActivities cached = runs_on_plan_days(*runtime->app().current_plan(), 500);
     std::size_t proposed = 0;

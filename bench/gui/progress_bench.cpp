@@ -11,30 +11,12 @@
 #include "gui/progress/fitness_chart.h"
 #include "gui/runtime/runtime.h"
 #include "gui/runtime/top_level_window.h"
-#include "io/plan_file.h"
-#include "offscreen_qt.h"
-#include "support/plan_generator.h"
-#include "support/temp_dir.h"
+#include "large_plan_runtime.h"
 
 namespace {
 
-std::unique_ptr<gui::Runtime> started_on_large_plan() {
-    bench_gui::start_offscreen_qt();
-    static support::TempDir dir;
-    const std::string path = dir.file("plan.json");
-    if (!io::save_plan_to_json(path, support::make_large_plan(2000, 4))) std::abort();
-    app::Args args;
-    args.settings = "/nonexistent/settings.json";
-    args.plan = path;
-    auto booted = app::App::boot(args, app::Platform::without_dialogs(), app::FileLocations{});
-    auto runtime = std::make_unique<gui::Runtime>(std::move(booted.app));
-    runtime->start(std::move(booted.task));
-    QApplication::processEvents();
-    return runtime;
-}
-
 void opening_the_progress_window(benchmark::State& state) {
-    auto runtime = started_on_large_plan();
+    auto runtime = bench_gui::runtime_on_large_plan();
     gui::TopLevelWindow* window = runtime->window(*runtime->app().windows.main);
     for (auto _ : state) {
         runtime->handle(msg::OpenProgressDialog{});
@@ -51,7 +33,7 @@ BENCHMARK(opening_the_progress_window)->Unit(benchmark::kMillisecond);
 
 // Right until the plan's last day, then Left back, so every step moves.
 void moving_the_chart_cursor(benchmark::State& state) {
-    auto runtime = started_on_large_plan();
+    auto runtime = bench_gui::runtime_on_large_plan();
     gui::TopLevelWindow* window = runtime->window(*runtime->app().windows.main);
     runtime->handle(msg::OpenProgressDialog{});
     window->repaint();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/plan_table/workout_row_text.h"
+#include "app/workout_dialogs/workout_selection.h"
 #include "calculators/blocks.h"
 #include "calculators/distances.h"
 #include "calculators/duration_text.h"
@@ -47,8 +48,7 @@ CalendarEntry workout_entry(const model::Workout& workout, std::size_t index, ut
         "Period " + std::to_string(workout.m_period_number) + " / Block " + std::to_string(workout.m_block_number);
     if (workout.m_kind != model::WorkoutKind::Regular) detail += " / " + text(model::display_text(workout.m_kind));
     detail += " / Date Block " + std::to_string(date_block_number(plan.m_start, day, days_in_block));
-    std::string chip_title =
-        text(model::display_text(workout.m_type)) + " / " + text(model::display_text(workout.m_goal));
+    std::string chip_title = workout_title(workout);
     const std::string distance = kilometres(calculators::planned_distance(workout));
     const std::string time = calculators::format_duration(planned_duration(workout));
     std::string title = "Workout: " + chip_title;
