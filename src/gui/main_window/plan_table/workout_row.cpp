@@ -82,8 +82,9 @@ QWidget* WorkoutRow::build_title_line() {
     });
     connect(m_edit, &QToolButton::clicked, this, [this] { m_dispatch(msg::EditWorkout{m_row.workout}); });
     connect(m_delete, &QToolButton::clicked, this, [this] { m_dispatch(msg::DeleteWorkout{m_row.workout}); });
+    // Tight, so the whole line fits a window of the minimum width.
     return line({m_title, m_date_button, m_date, m_slot, m_no_slot, m_kind, m_distance, m_compliance, m_edit, m_delete},
-                5);
+                3);
 }
 
 QWidget* WorkoutRow::build_notes_line() {
