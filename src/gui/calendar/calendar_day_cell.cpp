@@ -10,6 +10,7 @@
 #include "gui/calendar/calendar_colors.h"
 #include "gui/calendar/entry_chip.h"
 #include "gui/calendar/calendar_keys.h"
+#include "gui/kit/pixel_font.h"
 #include "gui/kit/render_helpers.h"
 
 namespace gui {
@@ -21,14 +22,8 @@ constexpr int kLabelPixels = 13;
 constexpr int kMorePixels = 11;
 constexpr int kMinimumWidth = 84;
 
-QFont font_at(const QFont& base, int pixels) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    return font;
-}
-
-int label_height(const QFont& base) { return QFontMetrics(font_at(base, kLabelPixels)).height() + 2; }
-int more_height(const QFont& base) { return QFontMetrics(font_at(base, kMorePixels)).height(); }
+int label_height(const QFont& base) { return QFontMetrics(font_in_pixels(base, kLabelPixels)).height() + 2; }
+int more_height(const QFont& base) { return QFontMetrics(font_in_pixels(base, kMorePixels)).height(); }
 
 }  // namespace
 
@@ -76,8 +71,8 @@ void CalendarDayCell::focus_neighbour(const EntryChip* chip, int step) {
 
 QSize CalendarDayCell::minimumSizeHint() const {
     // Room for the number, one workout chip and the "+N more" line.
-    return {kMinimumWidth, label_height(font()) + 2 * QFontMetrics(font_at(font(), 11)).height() + 4 + kChipSpacing +
-                               more_height(font()) + 2 * kPadding};
+    return {kMinimumWidth, label_height(font()) + 2 * QFontMetrics(font_in_pixels(font(), 11)).height() + 4 +
+                               kChipSpacing + more_height(font()) + 2 * kPadding};
 }
 
 QSize CalendarDayCell::sizeHint() const { return minimumSizeHint() + QSize(40, 40); }
@@ -140,7 +135,7 @@ void CalendarDayCell::paintEvent(QPaintEvent*) {
         painter.drawPath(outline);
     }
 
-    const QFont label_font = font_at(font(), kLabelPixels);
+    const QFont label_font = font_in_pixels(font(), kLabelPixels);
     const QFontMetrics label_metrics(label_font);
     painter.setFont(label_font);
     const QString label = qt_text(m_day->label);
@@ -159,7 +154,7 @@ void CalendarDayCell::paintEvent(QPaintEvent*) {
     painter.drawText(label_rect, Qt::AlignCenter, label);
 
     if (m_hidden > 0) {
-        painter.setFont(font_at(font(), kMorePixels));
+        painter.setFont(font_in_pixels(font(), kMorePixels));
         painter.setPen(m_colors->text);
         const int line = more_height(font());
         painter.drawText(QRect(kPadding + 2, height() - kPadding - line, width() - 2 * kPadding, line),

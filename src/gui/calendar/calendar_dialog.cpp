@@ -10,6 +10,7 @@
 #include "gui/calendar/month_grid.h"
 #include "gui/kit/compliance_badge.h"
 #include "gui/kit/layout.h"
+#include "gui/kit/pixel_font.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/kit/shaped_part.h"
 
@@ -42,10 +43,7 @@ Agenda agenda_of(std::span<const app::CalendarEntry> day_entries) {
 }
 
 QWidget* agenda_box(const AgendaItem& item) {
-    QLabel* detail = layout::plain_text(qt_text(item.detail));
-    QFont font = detail->font();
-    font.setPixelSize(kDetailPixels);
-    detail->setFont(font);
+    QLabel* detail = in_pixels(layout::plain_text(qt_text(item.detail)), kDetailPixels);
     QLabel* title = layout::plain_text(qt_text(item.title));
     auto* badge = new ComplianceBadge;
     auto* box = new QFrame;

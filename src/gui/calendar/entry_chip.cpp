@@ -13,6 +13,7 @@
 #include "gui/calendar/calendar_day_cell.h"
 #include "gui/calendar/calendar_keys.h"
 #include "gui/kit/compliance_badge.h"
+#include "gui/kit/pixel_font.h"
 #include "gui/kit/render_helpers.h"
 
 namespace gui {
@@ -22,12 +23,6 @@ constexpr int kTextPixels = 11;
 constexpr int kPaddingX = 6;
 constexpr int kPaddingY = 2;
 constexpr int kAccentWidth = 3;
-
-QFont chip_font(const QFont& base) {
-    QFont font = base;
-    font.setPixelSize(kTextPixels);
-    return font;
-}
 
 // Alt+arrows move an entry by a day or a week; nothing for other keys.
 std::optional<std::int64_t> shift_of(const QKeyEvent& event) {
@@ -42,7 +37,7 @@ EntryChip::EntryChip(Dispatch dispatch, std::function<void(app::CalendarEntryRef
     // Reached from its day with Enter rather than one Tab stop per entry.
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::OpenHandCursor);
-    setFont(chip_font(font()));
+    setFont(font_in_pixels(font(), kTextPixels));
 }
 
 void EntryChip::show_entry(const app::CalendarEntry& entry, const ThemeColors& colors) {

@@ -4,6 +4,7 @@
 
 #include "gui/calendar/entry_chip.h"
 #include "gui/kit/layout.h"
+#include "gui/kit/pixel_font.h"
 #include "gui/kit/render_helpers.h"
 
 namespace gui {
@@ -14,10 +15,7 @@ constexpr int kWeekPixels = 11;
 constexpr int kWeekWidth = 104;
 
 QLabel* week_label() {
-    QLabel* label = layout::plain_text({});
-    QFont font = label->font();
-    font.setPixelSize(kWeekPixels);
-    label->setFont(font);
+    QLabel* label = in_pixels(layout::plain_text({}), kWeekPixels);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(kWeekWidth);
     return label;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -33,7 +32,8 @@ struct ShapedContent {
 // choosing keep the focus and the cursor.
 template <class Shape>
 DialogView shaped_dialog(layout::DialogSize size, QWidget* header, Shape (*shape_of)(const app::App&),
-                         std::function<ShapedContent(const Shape&)> build, const app::App& app) {
+                         ShapedContent (*build)(const Shape&, const Dispatch&), const app::App& app,
+                         const Dispatch& dispatch) {
     auto* holder = new QWidget;
     auto* slot = new QVBoxLayout(holder);
     slot->setContentsMargins(0, 0, 0, 0);
@@ -45,7 +45,7 @@ DialogView shaped_dialog(layout::DialogSize size, QWidget* header, Shape (*shape
         ShapedContent content;
     };
     auto view = std::make_shared<View>();
-    DialogView dialog{frame, [slot, frame, shape_of, build = std::move(build), view](const app::App& state) {
+    DialogView dialog{frame, [slot, frame, shape_of, build, dispatch, view](const app::App& state) {
                           Shape shape = shape_of(state);
                           if (!view->shape || shape != *view->shape) {
                               const std::vector<QWidget*> old{view->content.body, view->content.actions};
@@ -56,7 +56,7 @@ DialogView shaped_dialog(layout::DialogSize size, QWidget* header, Shape (*shape
                               // The window's own focus child counts, also while a menu or another
                               // window is active.
                               auto* layer = qobject_cast<ModalLayer*>(frame->window()->focusWidget());
-                              view->content = build(shape);
+                              view->content = build(shape, dispatch);
                               slot->addWidget(view->content.body, 1);
                               if (view->content.actions) slot->addWidget(view->content.actions);
                               view->shape = std::move(shape);

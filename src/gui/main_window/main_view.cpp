@@ -1,3 +1,4 @@
+#include "gui/kit/pixel_font.h"
 #include "gui/main_window/main_view.h"
 
 #include <QBoxLayout>
@@ -20,14 +21,6 @@ namespace gui {
 namespace {
 
 constexpr int kEmptyStateIconPixels = 96;
-
-QLabel* label_at(const QString& text, int pixels) {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    return label;
-}
 
 }  // namespace
 
@@ -68,7 +61,7 @@ QWidget* MainView::build_header() {
     // plan.
     auto* header = new QWidget;
     auto* column = new QHBoxLayout(header);
-    column->setContentsMargins(12, 6, 12, 0);
+    column->setContentsMargins(12, 4, 12, 0);
     column->setSpacing(12);
     auto* menu_bar = new QWidget;
     m_menu_bar_host = new QVBoxLayout(menu_bar);
@@ -95,7 +88,7 @@ QWidget* MainView::build_content() {
 
     auto* padded = new QWidget;
     auto* padding = new QVBoxLayout(padded);
-    padding->setContentsMargins(12, 8, 12, 8);
+    padding->setContentsMargins(12, 6, 12, 0);
     padding->addWidget(inner);
 
     auto* scroller = new QScrollArea;
@@ -118,7 +111,7 @@ QWidget* MainView::build_empty_state() {
     column->setContentsMargins(0, 80, 0, 0);
     column->setSpacing(12);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    column->addWidget(label_at(QStringLiteral("No Plan Open"), 20), 0, Qt::AlignHCenter);
+    column->addWidget(in_pixels(new QLabel(QStringLiteral("No Plan Open")), 20), 0, Qt::AlignHCenter);
     column->addWidget(hint, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return empty;
@@ -154,7 +147,7 @@ QWidget* MainView::build_plan_view() {
     for (auto [text, field] : {std::pair{QStringLiteral("Plan Name:"), static_cast<QWidget*>(m_plan_name)},
                                std::pair{QStringLiteral("Start Date:"), static_cast<QWidget*>(m_start_date)},
                                std::pair{QStringLiteral("End Date:"), static_cast<QWidget*>(m_end_date)}}) {
-        QLabel* label = label_at(text, 16);
+        QLabel* label = in_pixels(new QLabel(text), 16);
         label->setBuddy(field);
         header_layout->addWidget(label, 0, Qt::AlignVCenter);
         header_layout->addWidget(field, field == m_plan_name ? 1 : 0, Qt::AlignVCenter);
@@ -174,7 +167,7 @@ QWidget* MainView::build_plan_view() {
     auto* plan_view = new QWidget;
     auto* column = new QVBoxLayout(plan_view);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(6);
     column->addWidget(header_row);
     column->addWidget(m_find_bar);
     column->addWidget(table_area, 1);

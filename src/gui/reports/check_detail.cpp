@@ -1,3 +1,4 @@
+#include "gui/kit/pixel_font.h"
 #include "gui/reports/check_detail.h"
 
 #include <memory>
@@ -91,9 +92,7 @@ QPlainTextEdit* list_view(const QString& text) {
     view->setFrameShape(QFrame::NoFrame);
     view->viewport()->setAutoFillBackground(false);
     view->setAccessibleName(QStringLiteral("Items"));
-    QFont font = view->font();
-    font.setPixelSize(kTextPixels);
-    view->setFont(font);
+    in_pixels(view, kTextPixels);
     view->document()->setDocumentMargin(0);
     view->setFixedHeight(height_for_lines(view, static_cast<int>(kPreviewLines)));
     view->setPlainText(text);
@@ -133,11 +132,8 @@ QLabel* sized_text(const QString& text, int pixels) {
     QLabel* label = new SetOnceLabel(text);
     label->setProperty("textRole", "plain");
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
     label->setWordWrap(true);
-    return label;
+    return in_pixels(label, pixels);
 }
 
 // The detail as rich text with a link on every block it names; the rest is

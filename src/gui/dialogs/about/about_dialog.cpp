@@ -5,6 +5,7 @@
 #include "gui/kit/app_icon.h"
 #include "gui/dialogs/dialogs.h"
 #include "gui/kit/layout.h"
+#include "gui/kit/pixel_font.h"
 
 namespace gui {
 namespace {
@@ -17,13 +18,7 @@ QLabel* centred(QLabel* label) {
     return label;
 }
 
-QLabel* sized_text(const QString& text, int pixels) {
-    QLabel* label = layout::plain_text(text);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    return centred(label);
-}
+QLabel* sized_text(const QString& text, int pixels) { return centred(in_pixels(layout::plain_text(text), pixels)); }
 
 }  // namespace
 

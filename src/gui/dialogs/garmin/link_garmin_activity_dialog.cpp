@@ -185,9 +185,9 @@ ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
 }  // namespace
 
 DialogView link_garmin_activity_dialog(const app::App& app, const Dispatch& dispatch) {
-    return shaped_dialog<Shape>(
-        layout::DialogSize::Medium, layout::dialog_header("Link Garmin Activity", {}, msg::CloseModal{}, dispatch),
-        &shape_of, [dispatch](const Shape& shape) { return build_content(shape, dispatch); }, app);
+    return shaped_dialog(layout::DialogSize::Medium,
+                         layout::dialog_header("Link Garmin Activity", {}, msg::CloseModal{}, dispatch), &shape_of,
+                         &build_content, app, dispatch);
 }
 
 }  // namespace gui

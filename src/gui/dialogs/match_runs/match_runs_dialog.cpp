@@ -267,9 +267,9 @@ ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
 }  // namespace
 
 DialogView match_runs_dialog(const app::App& app, const Dispatch& dispatch) {
-    return shaped_dialog<Shape>(
-        layout::DialogSize::Large, layout::dialog_header("Match Downloaded Runs", {}, msg::CloseModal{}, dispatch),
-        &shape_of, [dispatch](const Shape& shape) { return build_content(shape, dispatch); }, app);
+    return shaped_dialog(layout::DialogSize::Large,
+                         layout::dialog_header("Match Downloaded Runs", {}, msg::CloseModal{}, dispatch), &shape_of,
+                         &build_content, app, dispatch);
 }
 
 }  // namespace gui

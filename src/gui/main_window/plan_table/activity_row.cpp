@@ -95,10 +95,10 @@ ActivityRow::ActivityRow(Dispatch dispatch, QWidget* parent) : RowWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kIndent, 2, 8, 2);
     column->setSpacing(0);
-    // Between activities of different parts: a rule with 3 px on each side.
+    // Between activities of different parts: a rule with 2 px on each side.
     m_separator = new QWidget;
     auto* separator = new QVBoxLayout(m_separator);
-    separator->setContentsMargins(0, 3, 0, 3);
+    separator->setContentsMargins(0, 2, 0, 2);
     separator->addWidget(layout::horizontal_rule());
     column->addWidget(m_separator);
     column->addWidget((new FieldStrip(16))->add(build_planned_group())->add(build_completed_group()));

@@ -37,7 +37,7 @@ CollapsibleHeaderRow::CollapsibleHeaderRow(Dispatch dispatch, QLabel* title, QWi
 PeriodHeaderRow::PeriodHeaderRow(Dispatch dispatch, QWidget* parent)
     : CollapsibleHeaderRow(std::move(dispatch), sized_label({}, kHeaderTextPixels), parent) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 10, 10, 0);
+    row->setContentsMargins(10, 6, 10, 0);
     row->setSpacing(5);
     row->addWidget(m_chevron, 0, Qt::AlignVCenter);
     row->addWidget(m_title, 1, Qt::AlignVCenter);
@@ -59,7 +59,7 @@ BlockHeaderRow::BlockHeaderRow(Dispatch dispatch, QWidget* parent)
         m_status->addItem(qt_text(std::string(model::display_text(status))), static_cast<int>(status));
     auto* row = new QHBoxLayout(this);
     // Blocks sit indented under their period.
-    row->setContentsMargins(40, 10, 20, 0);
+    row->setContentsMargins(40, 4, 20, 0);
     row->setSpacing(10);
     row->addWidget(m_chevron, 0, Qt::AlignVCenter);
     row->addWidget(m_title, 0, Qt::AlignVCenter);

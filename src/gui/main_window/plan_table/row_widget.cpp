@@ -1,3 +1,4 @@
+#include "gui/kit/pixel_font.h"
 #include "gui/main_window/plan_table/row_widget.h"
 
 #include <QLabel>
@@ -24,19 +25,13 @@ RowWidget* make_row_widget(const app::PlanTableRow& row, const Dispatch& dispatc
     return widget;
 }
 
-QLabel* sized_label(const QString& text, int pixels) {
-    auto* label = new TableLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    return label;
-}
+QLabel* sized_label(const QString& text, int pixels) { return in_pixels(new TableLabel(text), pixels); }
 
 QToolButton* icon_button(const QString& tooltip) {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
     button->setIconSize(QSize(20, 20));
-    button->setFixedSize(30, 30);
+    button->setFixedSize(26, 26);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tooltip);
     return button;

@@ -1,5 +1,7 @@
 #include "gui/main_window/plan_table/table_label.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QStyle>
 
@@ -11,8 +13,29 @@ TableLabel::TableLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     m_laid_out.setPerformanceHint(QStaticText::AggressiveCaching);
 }
 
+void TableLabel::allow_eliding() {
+    m_elides = true;
+    updateGeometry();
+}
+
+QSize TableLabel::minimumSizeHint() const {
+    QSize least = QLabel::minimumSizeHint();
+    // A few letters and the ellipsis still say what the text is.
+    if (m_elides) least.setWidth(std::min(least.width(), fontMetrics().horizontalAdvance(QStringLiteral("Run / …"))));
+    return least;
+}
+
 void TableLabel::paintEvent(QPaintEvent* event) {
-    const QString shown = text();
+    QString shown = text();
+    if (m_elides) {
+        const int width = contentsRect().width();
+        if (m_elided_from != shown || m_elided_width != width) {
+            m_elided = fontMetrics().elidedText(shown, Qt::ElideRight, width);
+            m_elided_from = shown;
+            m_elided_width = width;
+        }
+        shown = m_elided;
+    }
     if (shown.isEmpty() || wordWrap() || shown.contains(QLatin1Char('\n')) || frameShape() != QFrame::NoFrame ||
         margin() != 0 || indent() > 0) {
         QLabel::paintEvent(event);

@@ -57,6 +57,9 @@ QWidget* WorkoutRow::build_title_line() {
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
+    // The title gives way first, so the distances and buttons keep their room
+    // in a window of the minimum width.
+    m_title->allow_eliding();
     m_date_button = icon_button(QStringLiteral("Change Date"));
     m_date_popup = new DatePopup(
         m_date_button, [this] { m_dispatch(msg::CancelWorkoutDatePicker{m_row.workout}); },
@@ -155,7 +158,12 @@ void WorkoutRow::render(const app::PlanTableRow& row) {
         update();
     }
 
-    set_text(m_notes, qt_text(workout.m_notes));
+    const QString notes = qt_text(workout.m_notes);
+    if (m_notes->text() != notes) {
+        set_text(m_notes, notes);
+        // Notes nobody is typing in show where they begin, not their end.
+        if (!m_notes->hasFocus()) m_notes->setCursorPosition(0);
+    }
     set_visible(m_heart_rate_line, row.heart_rate_row);
     set_text(m_heart_rate, workout.m_avg_heart_rate ? QString::number(*workout.m_avg_heart_rate) : QString());
 }

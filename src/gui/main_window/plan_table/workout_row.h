@@ -12,6 +12,8 @@ class DatePopup;
 
 namespace gui::plan_table {
 
+class TableLabel;
+
 // A workout's own lines: title, date, session slot, kind, distances and the
 // edit and delete buttons; its notes; and, for an endurance workout of one
 // activity, its average heart rate.
@@ -39,7 +41,7 @@ private:
 
     Dispatch m_dispatch;
     app::PlanTableRow m_row;
-    QLabel* m_title = nullptr;
+    TableLabel* m_title = nullptr;
     QToolButton* m_date_button = nullptr;
     DatePopup* m_date_popup = nullptr;
     QLabel* m_date = nullptr;
