@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QMargins>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include "gui/calculator/label_place.h"
 
 namespace gui::calculator {
 namespace {
@@ -105,28 +108,68 @@ void draw_axes(QPainter& painter, const Frame& frame, const QPalette& palette) {
                      QStringLiteral("Lactate (mmol/L)"));
 }
 
-enum class LabelSide { Left, Right };
+// LT1 prefers the top left of its mark and LT2 the bottom right: a rising
+// curve leaves both corners free, and close thresholds keep their names apart.
+constexpr LabelCorner kFirstLabelOrder[] = {LabelCorner::AboveLeft, LabelCorner::BelowRight, LabelCorner::AboveRight,
+                                            LabelCorner::BelowLeft};
+constexpr LabelCorner kSecondLabelOrder[] = {LabelCorner::BelowRight, LabelCorner::AboveLeft, LabelCorner::BelowLeft,
+                                             LabelCorner::AboveRight};
 
-void draw_marker(QPainter& painter, const Frame& frame, const calculators::PlotMarker& marker, const QColor& colour,
-                 LabelSide side) {
+QPainterPath polyline_path(const Frame& frame, const std::vector<CurvePoint>& points) {
+    QPainterPath path;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i == 0)
+            path.moveTo(frame.at(points[i]));
+        else
+            path.lineTo(frame.at(points[i]));
+    }
+    return path;
+}
+
+void draw_marker(QPainter& painter, const Frame& frame, const calculators::PlotMarker& marker, const QColor& colour) {
     const QPointF point = frame.at(marker.at);
     painter.setPen(QPen(colour, 1, Qt::DashLine));
     painter.drawLine(QPointF(point.x(), frame.area().bottom()), point);
     painter.setPen(QPen(colour, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(point, kMarkerRadius, kMarkerRadius);
-    const QString label = QString::fromStdString(marker.label);
+}
+
+// What a threshold's name must not cover: the lines, the stages and the marks
+// with their drop lines, each with a little room around it.
+QPainterPath label_obstacles(const Frame& frame, const calculators::LactatePlot& plot) {
+    QPainterPath drawn = polyline_path(frame, plot.stages);
+    drawn.addPath(polyline_path(frame, plot.curve));
+    for (const auto* marker : {&plot.lt1, &plot.lt2}) {
+        if (!*marker) continue;
+        const QPointF point = frame.at((*marker)->at);
+        drawn.moveTo(point);
+        drawn.lineTo(point.x(), frame.area().bottom());
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(6);
+    QPainterPath obstacles = stroker.createStroke(drawn);
+    for (const CurvePoint& stage : plot.stages) obstacles.addEllipse(frame.at(stage), kStageRadius, kStageRadius);
+    for (const auto* marker : {&plot.lt1, &plot.lt2})
+        if (*marker) obstacles.addEllipse(frame.at((*marker)->at), kMarkerRadius + 1, kMarkerRadius + 1);
+    return obstacles;
+}
+
+void draw_marker_labels(QPainter& painter, const Frame& frame, const calculators::LactatePlot& plot,
+                        const QColor& colour) {
+    painter.setPen(colour);
     const QFontMetricsF metrics(painter.font());
-    // LT1 is named on its left and LT2 on its right, so that close
-    // thresholds keep their labels apart; a label that would leave the
-    // frame goes to the other side.
-    const double width = metrics.horizontalAdvance(label);
-    const double left = point.x() - 8 - width;
-    const double right = point.x() + 8;
-    double x = side == LabelSide::Left ? left : right;
-    if (x < frame.area().left()) x = right;
-    if (x + width > frame.area().right()) x = left;
-    painter.drawText(QPointF(x, point.y() - 8), label);
+    const QPainterPath obstacles = label_obstacles(frame, plot);
+    std::vector<QRectF> taken;
+    const auto label = [&](const calculators::PlotMarker& marker, std::span<const LabelCorner> order) {
+        const QString text = QString::fromStdString(marker.label);
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+        const QRectF box = place_label(size, frame.at(marker.at), order, obstacles, taken, frame.area());
+        painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
+        taken.push_back(box);
+    };
+    if (plot.lt1) label(*plot.lt1, kFirstLabelOrder);
+    if (plot.lt2) label(*plot.lt2, kSecondLabelOrder);
 }
 
 bool finite(const CurvePoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
@@ -185,8 +228,9 @@ void LactatePlotWidget::paintEvent(QPaintEvent*) {
     for (const CurvePoint& stage : m_plot.stages) painter.drawEllipse(frame.at(stage), kStageRadius, kStageRadius);
 
     const QColor threshold = palette().color(QPalette::BrightText);
-    if (m_plot.lt1) draw_marker(painter, frame, *m_plot.lt1, threshold, LabelSide::Left);
-    if (m_plot.lt2) draw_marker(painter, frame, *m_plot.lt2, threshold, LabelSide::Right);
+    for (const auto* marker : {&m_plot.lt1, &m_plot.lt2})
+        if (*marker) draw_marker(painter, frame, **marker, threshold);
+    draw_marker_labels(painter, frame, m_plot, threshold);
 }
 
 }  // namespace gui::calculator
