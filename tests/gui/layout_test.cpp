@@ -181,6 +181,24 @@ TEST(AppStyle, aLargeBoxHasItsBorderOnEverySideAndItsFillInside) {
         EXPECT_EQ(qAlpha(shot.pixel(at)), 0) << "corner " << at.x() << "," << at.y();
 }
 
+// A badge's pill reaches under its padding, not only under its text.
+TEST(AppStyle, aBadgesPillTakesItsPaddingToo) {
+    testing_gui::qt_app();
+    gui::app_style().set_theme(app::ThemeMode::Light);
+    const QRgb pill = gui::theme_colors(app::ThemeMode::Light).background_strong.rgba();
+    std::unique_ptr<QLabel> badge(gui::layout::badge(QStringLiteral("Early alpha: expect bugs")));
+    badge->ensurePolished();
+    badge->resize(badge->sizeHint());
+    const int text_width = badge->fontMetrics().horizontalAdvance(badge->text());
+    EXPECT_GE(badge->width(), text_width + 16);
+    QImage shot(badge->size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    badge->render(&shot, {}, {}, QWidget::DrawChildren);
+    const int middle = shot.height() / 2;
+    for (const QPoint at : {QPoint(4, middle), QPoint(shot.width() - 5, middle), QPoint(shot.width() / 2, 0)})
+        EXPECT_EQ(shot.pixel(at), pill) << at.x() << "," << at.y();
+}
+
 TEST(Dialog, smallDialogHasItsWidthAndNoEmptyActionsRow) {
     testing_gui::qt_app();
     std::vector<app::Message> sent;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,17 @@ TEST_F(UserDialogView, opensWithTenEmptyFieldsAndFiveEmptyZoneRows) {
         EXPECT_TRUE(texts.contains(expected)) << expected;
     EXPECT_TRUE(testing_gui::unnamed_controls(view.widget).isEmpty())
         << testing_gui::unnamed_controls(view.widget).join(", ").toStdString();
+
+    // Heart rates, paces and times line up in one width, the lone marathon
+    // field included; only the name takes the whole line.
+    view.widget->resize(900, 600);
+    view.widget->show();
+    QApplication::processEvents();
+    const int width = field(view.widget, "1 km (mm:ss)")->width();
+    for (const char* name : {"Max heart rate (bpm)", "Lactate 3mmol (mm:ss)", "5 km (mm:ss)", "Half marathon (mm:ss)",
+                             "Marathon (mm:ss)"})
+        EXPECT_EQ(field(view.widget, name)->width(), width) << name;
+    EXPECT_GT(field(view.widget, "User Name")->width(), 2 * width);
 }
 
 TEST_F(UserDialogView, typingReportsTheTextAndTheZoneRow) {

@@ -215,7 +215,6 @@ void AppStyle::give_role(QWidget* widget) const {
             if (role == "badge") font.setWeight(QFont::DemiBold);
             if (font != widget->font()) widget->setFont(font);
             if (text.colour) set_foreground(widget, faded(m_colors.*text.colour, text.opacity));
-            if (role == "badge") widget->setContentsMargins(8, 2, 8, 2);
         }
         return;
     }
@@ -243,7 +242,9 @@ bool AppStyle::draw_frame(const QStyleOption* option, QPainter* painter, const Q
     else if (frame == "rule")
         painter->fillRect(rect, m_colors.background_strong);
     else if (role_of(widget, "textRole") == "badge")
-        rounded_box(painter, rect, 9, m_colors.background_strong);
+        // A label's frame rectangle is its contents rectangle: the pill
+        // takes the whole label, so its padding is inside it.
+        rounded_box(painter, widget->rect(), 9, m_colors.background_strong);
     else
         return false;
     return true;

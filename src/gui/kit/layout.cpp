@@ -97,7 +97,13 @@ QLabel* error_text(const QString& text) { return text_with_role(text, "error"); 
 void focus_on_open(QWidget* widget) { widget->setProperty(kFocusOnOpenProperty, true); }
 bool is_focused_on_open(const QWidget* widget) { return widget->property(kFocusOnOpenProperty).toBool(); }
 QLabel* plain_text(const QString& text) { return text_with_role(text, "plain"); }
-QLabel* badge(const QString& text) { return text_with_role(text, "badge"); }
+QLabel* badge(const QString& text) {
+    QLabel* label = text_with_role(text, "badge");
+    // Set here, not when the style polishes the label: a label polished while
+    // it measures itself keeps the size it measured without the padding.
+    label->setContentsMargins(8, 2, 8, 2);
+    return label;
+}
 
 QPushButton* modal_button(const QString& label, const app::Message& message, const Dispatch& dispatch) {
     auto* button = new QPushButton(label);

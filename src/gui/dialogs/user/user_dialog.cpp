@@ -18,12 +18,17 @@ using ZoneColumn = app::ZoneColumnTexts app::UserDrafts::*;
 
 constexpr int kZoneLabelWidth = 48;
 constexpr int kZoneCellWidth = 100;
+// Heart rates, paces and times: every one of them fits, and they line up.
+constexpr int kValueFieldWidth = 120;
+
+enum class FieldWidth { WholeLine, Value };
 
 // A text input that shows one draft and reports every edit as `Changed`.
 template <class Changed>
 QWidget* draft_row(const QString& label, const QString& placeholder, DraftText field, const Dispatch& dispatch,
-                   Bindings& bindings) {
+                   Bindings& bindings, FieldWidth width = FieldWidth::Value) {
     auto* edit = form::text_input(placeholder, [dispatch](const std::string& text) { dispatch(Changed{text}); });
+    if (width == FieldWidth::Value) edit->setFixedWidth(kValueFieldWidth);
     bindings.push_back([edit, field](const app::App& app) { set_text(edit, qt_text(app.athlete.drafts.*field)); });
     return layout::form_row(label, edit);
 }
@@ -80,8 +85,8 @@ QWidget* body(const Dispatch& dispatch, Bindings& bindings) {
         set_text(error, qt_text(text.value_or("")));
     });
     return form::top_column(
-        {layout::section(
-             "Profile", {draft_row<msg::UserNameChanged>("Name:", "User Name", &UserDrafts::name, dispatch, bindings)}),
+        {layout::section("Profile", {draft_row<msg::UserNameChanged>("Name:", "User Name", &UserDrafts::name, dispatch,
+                                                                     bindings, FieldWidth::WholeLine)}),
          layout::section(
              "Physiology",
              {pair(draft_row<msg::UserMaxHeartRateChanged>("Max heart rate (bpm):", "180", &UserDrafts::max_heart_rate,
