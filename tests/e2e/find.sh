@@ -23,7 +23,7 @@ redraw_after press ctrl+f
 settle_after type_text "tune-up"
 # The match heads the table: its notes field is the second line under the
 # find bar; clicking right of its text puts the cursor at the end.
-click 620 181
+click 620 166
 type_text "zq"
 wait_for_title '* \*' "the change mark after typing in the found workout's notes"
 press ctrl+s
