@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScreen>
@@ -12,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "app/app.h"
+#include "gui/calendar/calendar_day_cell.h"
 #include "io/plan_file.h"
 #include "support/temp_dir.h"
 #include "gui/main_window/main_view.h"
@@ -310,6 +314,45 @@ TEST_F(MainWindow, theKeyboardEntersADialogAndReturnsWhereItWas) {
     runtime->handle(msg::CloseModal{});
     settle();
     EXPECT_EQ(QApplication::focusWidget(), name);
+}
+
+// Each dialog starts where its work starts: the calendar on the selected day,
+// About on Close, the filter on its first check box.
+TEST_F(MainWindow, eachDialogOpensWithTheKeyboardOnItsFirstUsefulControl) {
+    load_plan();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    struct Case {
+        app::Message open;
+        std::function<bool(QWidget*)> is_start;
+        const char* start;
+    };
+    const Case cases[] = {
+        {msg::OpenCalendarDialog{},
+         [](QWidget* focused) {
+             auto* day = dynamic_cast<gui::CalendarDayCell*>(focused);
+             return day && day->day() && day->day()->shade == app::DayShade::Selected;
+         },
+         "the selected day"},
+        {msg::OpenAboutDialog{},
+         [](QWidget* focused) {
+             auto* button = qobject_cast<QPushButton*>(focused);
+             return button && button->text() == "Close";
+         },
+         "Close"},
+        {msg::OpenFilterDialog{}, [](QWidget* focused) { return qobject_cast<QCheckBox*>(focused) != nullptr; },
+         "a check box"},
+    };
+    for (const Case& c : cases) {
+        runtime->handle(c.open);
+        settle();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << c.start;
+        EXPECT_TRUE(view->modal_layer()->isAncestorOf(focused) && c.is_start(focused))
+            << c.start << ", not a " << focused->metaObject()->className();
+        runtime->handle(msg::CloseModal{});
+        settle();
+    }
 }
 
 TEST_F(MainWindow, fixActivityTimesShowsItsResultUntilClosed) {

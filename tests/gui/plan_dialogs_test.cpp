@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "gui/dialogs/dialogs.h"
 #include "qt_app.h"
@@ -122,6 +126,55 @@ TEST_F(PlanDialogs, competitionsFormSwitchesBetweenAddAndEdit) {
     app.close_plan();
     view.render(app);
     EXPECT_TRUE(visible_texts(view.widget).contains("No plan open"));
+}
+
+// A refused Add lands the keyboard on the field at fault, which carries the
+// error for screen readers; fixing it clears the description.
+TEST_F(PlanDialogs, competitionsErrorMovesTheFocusToTheFieldAtFault) {
+    load(sample_plan());
+    app.update(msg::OpenCompetitionsDialog{});
+    gui::DialogView view = gui::competitions_dialog(app, dispatch);
+    view.widget->show();
+    view.widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.widget));
+    QLineEdit* date = nullptr;
+    QLineEdit* distance = nullptr;
+    for (auto* edit : view.widget->findChildren<QLineEdit*>()) {
+        if (edit->placeholderText() == "2026-07-01") date = edit;
+        if (edit->accessibleName() == "New discipline distance in meters") distance = edit;
+    }
+    ASSERT_NE(date, nullptr);
+    ASSERT_NE(distance, nullptr);
+
+    struct Case {
+        std::function<void()> refuse;
+        QLineEdit* at_fault;
+        QLineEdit* other;
+        const char* error;
+    };
+    const Case cases[] = {
+        {[&] {
+             app.update(msg::NewCompetitionDateChanged{"2026-02-30"});
+             app.update(msg::AddCompetition{});
+         },
+         date, distance, "Enter a real date as YYYY-MM-DD."},
+        {[&] {
+             app.update(msg::NewCompetitionDisciplineDistanceChanged{"0"});
+             app.update(msg::AddCompetitionDiscipline{});
+         },
+         distance, date, "Distance must be greater than zero."},
+    };
+    for (const Case& c : cases) {
+        c.refuse();
+        view.render(app);
+        EXPECT_EQ(QApplication::focusWidget(), c.at_fault) << c.error;
+        EXPECT_EQ(c.at_fault->accessibleDescription(), c.error);
+        EXPECT_TRUE(c.other->accessibleDescription().isEmpty()) << c.error;
+    }
+    app.update(msg::NewCompetitionDisciplineDistanceChanged{"5000"});
+    app.update(msg::AddCompetitionDiscipline{});
+    view.render(app);
+    EXPECT_TRUE(distance->accessibleDescription().isEmpty());
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST_F(UserDialogView, opensWithTenEmptyFieldsAndFiveEmptyZoneRows) {
     view.widget->show();
     QApplication::processEvents();
     const int width = field(view.widget, "1 km (mm:ss)")->width();
-    for (const char* name : {"Max heart rate (bpm)", "Lactate 3mmol (mm:ss)", "5 km (mm:ss)", "Half marathon (mm:ss)",
-                             "Marathon (mm:ss)"})
+    for (const char* name :
+         {"Max heart rate (bpm)", "Lactate 3mmol (mm:ss)", "5 km (mm:ss)", "Half marathon (mm:ss)", "Marathon (mm:ss)"})
         EXPECT_EQ(field(view.widget, name)->width(), width) << name;
     EXPECT_GT(field(view.widget, "User Name")->width(), 2 * width);
 }

@@ -215,3 +215,36 @@ TEST(EditWorkoutDialog, enterInTheWorkoutListChoosesWhatTheTextNamesAndGoesNoFur
 }
 
 }  // namespace
+
+namespace {
+
+// A heart rate that does not read keeps the dialog open with the keyboard on
+// its field, which carries the error for screen readers.
+TEST(EditWorkoutDialog, aRefusedHeartRateTakesTheFocus) {
+    testing_gui::qt_app();
+    app::App app{app::Platform::without_dialogs()};
+    model::Plan plan;
+    model::Workout run;
+    run.m_goal = model::WorkoutGoal::Endurance;
+    run.m_activities.emplace_back();
+    plan.m_workouts.emplace_back(run);
+    app.set_loaded_plan(plan, std::nullopt);
+    app.update(msg::EditWorkout{0});
+    gui::DialogView view = gui::edit_workout_dialog(app, [](app::Message) {});
+    view.widget->show();
+    view.widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.widget));
+    QLineEdit* heart_rate = nullptr;
+    for (auto* edit : view.widget->findChildren<QLineEdit*>())
+        if (edit->placeholderText() == "e.g. 145") heart_rate = edit;
+    ASSERT_NE(heart_rate, nullptr);
+
+    app.update(msg::EditWorkoutAvgHeartRateChanged{"fast"});
+    app.update(msg::ConfirmEditWorkout{});
+    view.render(app);
+    ASSERT_TRUE(app.workout_dialogs.edit.error.has_value());
+    EXPECT_EQ(QApplication::focusWidget(), heart_rate);
+    EXPECT_EQ(heart_rate->accessibleDescription().toStdString(), *app.workout_dialogs.edit.error);
+}
+
+}  // namespace

@@ -55,6 +55,8 @@ void MonthGrid::render(const app::CalendarMonth& month, const ThemeColors& color
         const std::size_t day = cell - month.leading_blanks;
         const bool in_month = cell >= month.leading_blanks && day < month.days.size();
         if (in_month) m_cells[cell]->show_day(month.days[day], colors);
+        // The dialog opens on the selected day.
+        layout::focus_on_open(m_cells[cell], in_month && month.days[day].shade == app::DayShade::Selected);
         set_visible(m_cells[cell], in_month);
     }
     auto* grid = static_cast<QGridLayout*>(m_widget->layout());

@@ -161,6 +161,16 @@ void CheckedInput::show_error(const std::optional<std::string>& text) const {
     if (input->accessibleDescription() != shown) input->setAccessibleDescription(shown);
 }
 
+void ErrorPointer::show(const std::optional<std::string>& error, QWidget* at_fault,
+                        const std::vector<QWidget*>& fields) {
+    for (QWidget* field : fields) {
+        const QString description = error && field == at_fault ? qt_text(*error) : QString();
+        if (field->accessibleDescription() != description) field->setAccessibleDescription(description);
+    }
+    if (error && error != m_pointed_at) at_fault->setFocus(Qt::OtherFocusReason);
+    m_pointed_at = error;
+}
+
 CheckedInput checked(QLineEdit* input) {
     // On one line, as wide as it needs, so a short sentence does not wrap
     // into the field's narrow column.

@@ -104,6 +104,18 @@ struct CheckedInput {
 };
 CheckedInput checked(QLineEdit* input);
 
+// Points the user at the field an error is about: the error becomes that
+// field's accessible description (cleared on the form's other `fields`), and
+// each time the error appears or changes the keyboard moves there, so a
+// screen reader says it as it lands.
+class ErrorPointer {
+public:
+    void show(const std::optional<std::string>& error, QWidget* at_fault, const std::vector<QWidget*>& fields);
+
+private:
+    std::optional<std::string> m_pointed_at;
+};
+
 // A pick list of texts such as workout labels: choosing one sends it, and
 // every render shows the stored text (none when it is absent or not listed).
 QComboBox* text_pick_list(const std::vector<std::string>& texts, const QString& placeholder,

@@ -94,7 +94,7 @@ QLabel* subheading(const QString& text) { return text_with_role(text, "subheadin
 QLabel* hint_text(const QString& text) { return text_with_role(text, "hint"); }
 QLabel* error_text(const QString& text) { return text_with_role(text, "error"); }
 
-void focus_on_open(QWidget* widget) { widget->setProperty(kFocusOnOpenProperty, true); }
+void focus_on_open(QWidget* widget, bool starts) { widget->setProperty(kFocusOnOpenProperty, starts); }
 bool is_focused_on_open(const QWidget* widget) { return widget->property(kFocusOnOpenProperty).toBool(); }
 QLabel* plain_text(const QString& text) { return text_with_role(text, "plain"); }
 QLabel* badge(const QString& text) {

@@ -38,7 +38,7 @@ QPushButton* modal_button(const QString& label, const app::Message& message, con
 // Marks the control that has the keyboard when its dialog opens, where the
 // first field is not the useful start (a report's first failed rule, the
 // Close button of a dialog with nothing to enter).
-void focus_on_open(QWidget* widget);
+void focus_on_open(QWidget* widget, bool starts = true);
 bool is_focused_on_open(const QWidget* widget);
 // A one-pixel rule across (horizontal) or along (vertical) its parent.
 QWidget* horizontal_rule();

@@ -100,15 +100,11 @@ BuiltPart build_disciplines(const DisciplineLines& lines, const Dispatch& dispat
     return part;
 }
 
-QWidget* new_discipline_row(const Dispatch& dispatch, form::Bindings& bindings) {
+QWidget* new_discipline_row(QLineEdit* distance, const Dispatch& dispatch, form::Bindings& bindings) {
     auto* sport = form::enum_pick_list<model::WorkoutType>(
         QStringLiteral("Sport"), [](auto v) { return app::Message(msg::NewCompetitionDisciplineSportChanged{v}); },
         dispatch);
     sport->setAccessibleName(QStringLiteral("New discipline sport"));
-    QLineEdit* distance = form::text_input(
-        QStringLiteral("Distance in meters (optional)"),
-        [dispatch](const std::string& t) { dispatch(msg::NewCompetitionDisciplineDistanceChanged{t}); });
-    distance->setAccessibleName(QStringLiteral("New discipline distance in meters"));
     QPushButton* add =
         layout::modal_button(QStringLiteral("Add Discipline"), msg::AddCompetitionDiscipline{}, dispatch);
     bindings.push_back([sport, distance](const app::App& app) {
@@ -134,7 +130,12 @@ QWidget* form_section(const Dispatch& dispatch, form::Bindings& bindings,
     auto* importance = form::enum_pick_list<model::CompetitionImportance>(
         QStringLiteral("Importance"), [](auto v) { return app::Message(msg::NewCompetitionImportanceChanged{v}); },
         dispatch);
+    QLineEdit* discipline_distance = form::text_input(
+        QStringLiteral("Distance in meters (optional)"),
+        [dispatch](const std::string& t) { dispatch(msg::NewCompetitionDisciplineDistanceChanged{t}); });
+    discipline_distance->setAccessibleName(QStringLiteral("New discipline distance in meters"));
     QLabel* error = layout::error_text({});
+    auto pointer = std::make_shared<form::ErrorPointer>();
     QPushButton* cancel_edit =
         layout::modal_button(QStringLiteral("Cancel Edit"), msg::CancelCompetitionEdit{}, dispatch);
     QPushButton* add = layout::modal_button(QStringLiteral("Add"), msg::AddCompetition{}, dispatch);
@@ -145,7 +146,8 @@ QWidget* form_section(const Dispatch& dispatch, form::Bindings& bindings,
         {layout::form_row(QStringLiteral("Name:"), name), layout::form_row(QStringLiteral("Date (YYYY-MM-DD):"), date),
          layout::form_row(QStringLiteral("Importance:"), importance),
          layout::subheading(QStringLiteral("Disciplines (in event order)")), disciplines->widget(),
-         new_discipline_row(dispatch, bindings), error, layout::dialog_actions({cancel_edit, add, save})});
+         new_discipline_row(discipline_distance, dispatch, bindings), error,
+         layout::dialog_actions({cancel_edit, add, save})});
     auto* title = section->findChild<QLabel*>();
     bindings.push_back([=](const app::App& app) {
         const app::CompetitionDraft& draft = draft_of(app);
@@ -157,6 +159,10 @@ QWidget* form_section(const Dispatch& dispatch, form::Bindings& bindings,
         disciplines->render(discipline_lines_of(app), app);
         set_visible(error, draft.error.has_value());
         set_text(error, qt_text(draft.error.value_or("")));
+        // A date that does not read is the date's fault; the rest are the
+        // new discipline's distance.
+        QWidget* at_fault = draft.error == app::kDateNotReal ? date : discipline_distance;
+        pointer->show(draft.error, at_fault, {date, discipline_distance});
         set_visible(cancel_edit, editing);
         set_visible(add, !editing);
         set_visible(save, editing);

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QTimeEdit>
@@ -99,6 +101,7 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
     heart_rate->setFixedWidth(form::kNarrowWidth);
     QWidget* heart_rate_row = layout::form_row("Avg heart rate (bpm):", heart_rate);
     QLabel* error = layout::error_text({});
+    auto pointer = std::make_shared<form::ErrorPointer>();
 
     bindings.push_back([=](const app::App& app) {
         const auto& edit = draft_of(app);
@@ -114,6 +117,8 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         set_text(heart_rate, qt_text(edit.heart_rate_text));
         set_visible(error, edit.error.has_value());
         set_text(error, qt_text(edit.error.value_or("")));
+        // The heart rate is the one field a save can refuse.
+        pointer->show(edit.error, heart_rate, {heart_rate});
     });
     return layout::section(
         "Workout",
