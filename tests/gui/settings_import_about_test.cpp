@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +159,28 @@ TEST_F(DialogTest, importShowsWhyThereIsNothingToPick) {
     gui::DialogView empty = gui::import_workout_dialog(app, dispatch);
     EXPECT_TRUE(shows_text(empty.widget, "Selected plan has no workouts."));
     EXPECT_EQ(button(empty.widget, "Import"), nullptr);
+}
+
+// A rule's words wrap only where its line has no room for them, in the
+// program's own text size.
+TEST_F(DialogTest, settingsRulesWrapOnlyWhereTheyMust) {
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPixelSize(16);
+    QApplication::setFont(font);
+    app.update(msg::OpenSettingsDialog{});
+    gui::DialogView view = gui::settings_dialog(app, dispatch);
+    view.widget->resize(1240, 760);
+    view.widget->show();
+    QApplication::processEvents();
+    for (auto* box : view.widget->findChildren<QCheckBox*>()) {
+        QWidget* row = box->parentWidget();
+        const auto phrases = row->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        if (phrases.size() != 1) continue;  // rules with numbers share their line with them
+        QLabel* phrase = phrases.front();
+        EXPECT_LT(phrase->height(), 2 * phrase->fontMetrics().height()) << phrase->text().toStdString();
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(DialogTest, aboutShowsNameVersionAndIcon) {

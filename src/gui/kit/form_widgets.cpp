@@ -1,10 +1,12 @@
 #include "gui/kit/form_widgets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QBoxLayout>
 #include <QCompleter>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 
 #include "gui/kit/layout.h"
@@ -131,7 +133,10 @@ public:
 
     QSize sizeHint() const override {
         const QMargins margins = contentsMargins();
-        const int width = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 1;
+        // The line's laid-out width has a fraction the whole-pixel advance
+        // drops; a line given that advance alone wraps its last word.
+        const int line = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
+        const int width = line + margins.left() + margins.right() + 1;
         return {width, heightForWidth(width)};
     }
 };
