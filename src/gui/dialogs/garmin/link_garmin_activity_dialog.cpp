@@ -73,14 +73,27 @@ std::vector<std::string> activity_labels(const app::App& app) {
 }
 
 // A field that narrows the list below it as the user types.
-QLineEdit* search_field(const QString& name, app::Message (*edited)(const std::string&),
-                        std::string app::GarminLinkState::*text, const Dispatch& dispatch, form::Bindings& bindings) {
-    QLineEdit* edit = form::text_input(name + QStringLiteral("…"),
-                                       [edited, dispatch](const std::string& typed) { dispatch(edited(typed)); });
-    edit->setAccessibleName(name);
-    edit->setClearButtonEnabled(true);
-    bindings.push_back([edit, text](const app::App& app) { set_text(edit, qt_text(link_of(app).*text)); });
-    return edit;
+// A search field and the pick list of the labels it narrows down to.
+struct SearchedList {
+    QLineEdit* search = nullptr;
+    QComboBox* list = nullptr;
+};
+
+template <class SearchEdited, class SelectionChanged>
+SearchedList searched_list(const QString& search_name, std::string app::GarminLinkState::*search_text,
+                           const QString& list_placeholder, std::vector<std::string> (*labels)(const app::App&),
+                           std::optional<std::string> app::GarminLinkState::*chosen, const Dispatch& dispatch,
+                           form::Bindings& bindings) {
+    QLineEdit* search = form::text_input(search_name + QStringLiteral("…"),
+                                         [dispatch](const std::string& typed) { dispatch(SearchEdited{typed}); });
+    search->setAccessibleName(search_name);
+    search->setClearButtonEnabled(true);
+    bindings.push_back(
+        [search, search_text](const app::App& app) { set_text(search, qt_text(link_of(app).*search_text)); });
+    QComboBox* list = form::live_text_pick_list(
+        list_placeholder, labels, [](const std::string& label) { return app::Message(SelectionChanged{label}); },
+        dispatch, [chosen](const app::App& app) { return link_of(app).*chosen; }, bindings);
+    return {search, list};
 }
 
 QCheckBox* show_all_check_box(const Dispatch& dispatch, form::Bindings& bindings) {
@@ -136,25 +149,19 @@ ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
         return content;
     }
     if (shape.question) return question_content(*shape.question, dispatch);
-    QLineEdit* workout_search = search_field(
-        QStringLiteral("Search workouts"),
-        [](const std::string& text) { return app::Message(msg::LinkGarminWorkoutSearchEdited{text}); },
-        &app::GarminLinkState::workout_search, dispatch, content.bindings);
-    QComboBox* workouts = form::live_text_pick_list(
-        "Select workout", &workout_labels,
-        [](const std::string& label) { return app::Message(msg::LinkGarminWorkoutSelectionChanged{label}); }, dispatch,
-        [](const app::App& app) { return link_of(app).workout_label; }, content.bindings);
+    using app::GarminLinkState;
+    const SearchedList workouts =
+        searched_list<msg::LinkGarminWorkoutSearchEdited, msg::LinkGarminWorkoutSelectionChanged>(
+            QStringLiteral("Search workouts"), &GarminLinkState::workout_search, QStringLiteral("Select workout"),
+            &workout_labels, &GarminLinkState::workout_label, dispatch, content.bindings);
     std::vector<QWidget*> column{layout::section(
-        "Workout", {layout::form_row("Search:", workout_search), layout::form_row("Workout:", workouts)})};
+        "Workout", {layout::form_row("Search:", workouts.search), layout::form_row("Workout:", workouts.list)})};
     if (shape.workout_chosen) {
-        QLineEdit* activity_search = search_field(
-            QStringLiteral("Search activities"),
-            [](const std::string& text) { return app::Message(msg::LinkGarminActivitySearchEdited{text}); },
-            &app::GarminLinkState::activity_search, dispatch, content.bindings);
-        QComboBox* activities = form::live_text_pick_list(
-            "Select downloaded activity", &activity_labels,
-            [](const std::string& label) { return app::Message(msg::LinkGarminActivitySelectionChanged{label}); },
-            dispatch, [](const app::App& app) { return link_of(app).activity_label; }, content.bindings);
+        const SearchedList activities =
+            searched_list<msg::LinkGarminActivitySearchEdited, msg::LinkGarminActivitySelectionChanged>(
+                QStringLiteral("Search activities"), &GarminLinkState::activity_search,
+                QStringLiteral("Select downloaded activity"), &activity_labels, &GarminLinkState::activity_label,
+                dispatch, content.bindings);
         QLabel* none = layout::hint_text(QStringLiteral("No cached run matches."));
         QLabel* linked = layout::hint_text({});
         content.bindings.push_back([linked, none](const app::App& app) {
@@ -164,9 +171,10 @@ ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
             if (has_link) set_text(linked, qt_text("Currently linked to " + *workout->m_garmin_fit_file + "."));
             set_visible(none, app::link_activity_choices(app).empty());
         });
-        column.push_back(layout::section("Garmin Activity", {layout::form_row("Search:", activity_search),
-                                                             show_all_check_box(dispatch, content.bindings),
-                                                             layout::form_row("Activity:", activities), none, linked}));
+        column.push_back(layout::section(
+            "Garmin Activity",
+            {layout::form_row("Search:", activities.search), show_all_check_box(dispatch, content.bindings),
+             layout::form_row("Activity:", activities.list), none, linked}));
     }
     if (shape.activity_chosen) column.push_back(import_section(content.bindings));
     content.body = layout::dialog_body(form::top_column(column, 10));
