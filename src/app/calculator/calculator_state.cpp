@@ -64,23 +64,36 @@ void RaceTimeCalculator::recompute(const std::string& model_path) {
     estimates = calc::race_time_estimate_texts(rows, pace_model);
 }
 
-void LactateCalculator::set_stage_text(std::size_t row, LtStageColumn column, std::string text) {
-    if (row >= stages.size()) return;
-    calc::LactateStepInput& stage = stages[row];
+namespace {
+
+std::string& cell(calc::LactateStepInput& stage, LtStageColumn column) {
     switch (column) {
-        case LtStageColumn::Pace: stage.pace = std::move(text); break;
-        case LtStageColumn::Lactate: stage.lactate = std::move(text); break;
-        case LtStageColumn::HeartRate: stage.heart_rate = std::move(text); break;
+        case LtStageColumn::Lactate: return stage.lactate;
+        case LtStageColumn::HeartRate: return stage.heart_rate;
+        case LtStageColumn::Pace: break;
     }
+    return stage.pace;
+}
+
+std::string& cell(calc::PerformanceInput& result, LtResultColumn column) {
+    return column == LtResultColumn::Time ? result.time : result.distance;
+}
+
+// A row the table no longer has (a message sent before a removal) changes
+// nothing.
+template <class Row, class Column>
+void set_cell(std::vector<Row>& rows, std::size_t row, Column column, std::string text) {
+    if (row < rows.size()) cell(rows[row], column) = std::move(text);
+}
+
+}  // namespace
+
+void LactateCalculator::set_stage_text(std::size_t row, LtStageColumn column, std::string text) {
+    set_cell(stages, row, column, std::move(text));
 }
 
 void LactateCalculator::set_result_text(std::size_t row, LtResultColumn column, std::string text) {
-    if (row >= results.size()) return;
-    calc::PerformanceInput& result = results[row];
-    switch (column) {
-        case LtResultColumn::Distance: result.distance = std::move(text); break;
-        case LtResultColumn::Time: result.time = std::move(text); break;
-    }
+    set_cell(results, row, column, std::move(text));
 }
 
 namespace {
