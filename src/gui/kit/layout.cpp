@@ -113,21 +113,26 @@ QPushButton* modal_button(const QString& label, const app::Message& message, con
     return button;
 }
 
-QWidget* horizontal_rule() {
+namespace {
+
+// A line one pixel thick that runs the length it is given.
+QWidget* rule(Qt::Orientation along) {
     auto* rule = new QFrame;
     rule->setProperty("frameStyle", "rule");
-    rule->setFixedHeight(1);
-    rule->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const bool across = along == Qt::Horizontal;
+    if (across)
+        rule->setFixedHeight(1);
+    else
+        rule->setFixedWidth(1);
+    rule->setSizePolicy(across ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                        across ? QSizePolicy::Fixed : QSizePolicy::Expanding);
     return rule;
 }
 
-QWidget* vertical_rule() {
-    auto* rule = new QFrame;
-    rule->setProperty("frameStyle", "rule");
-    rule->setFixedWidth(1);
-    rule->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    return rule;
-}
+}  // namespace
+
+QWidget* horizontal_rule() { return rule(Qt::Horizontal); }
+QWidget* vertical_rule() { return rule(Qt::Vertical); }
 
 QWidget* dialog(DialogSize size, QWidget* header, QWidget* body, QWidget* actions) {
     auto* frame = new QFrame;
