@@ -9,6 +9,7 @@
 #include "fit_activity/selection_label.h"
 #include "gui/runtime/focus_order.h"
 #include "gui/dialogs/dialogs.h"
+#include "gui/kit/modal_layer.h"
 #include "qt_app.h"
 
 namespace {
@@ -30,7 +31,16 @@ TEST(LinkGarminDialog, anEmptyCacheSaysWhereToDownload) {
                                                   "Activities first.")
                                        .arg(folder)))
             << texts.join(" | ").toStdString();
-        delete view.widget;
+        // On the layer of a window of the minimum size the dialog is as tall
+        // as its words, not a full-height frame around one floating line.
+        QWidget window;
+        window.resize(900, 600);
+        gui::ModalLayer layer(&window, nullptr);
+        layer.show_dialog(view.widget);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_LT(view.widget->height(), 200) << folder;
+        layer.show_dialog(nullptr);
     }
 }
 

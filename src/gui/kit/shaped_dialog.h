@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -39,13 +40,14 @@ DialogView shaped_dialog(layout::DialogSize size, QWidget* header, Shape (*shape
     slot->setContentsMargins(0, 0, 0, 0);
     slot->setSpacing(10);
     QWidget* frame = layout::dialog(size, header, holder);
+    const QSizePolicy::Policy full_height = frame->sizePolicy().verticalPolicy();
 
     struct View {
         std::optional<Shape> shape;
         ShapedContent content;
     };
     auto view = std::make_shared<View>();
-    DialogView dialog{frame, [slot, frame, shape_of, build, dispatch, view](const app::App& state) {
+    DialogView dialog{frame, [slot, frame, full_height, shape_of, build, dispatch, view](const app::App& state) {
                           Shape shape = shape_of(state);
                           if (!view->shape || shape != *view->shape) {
                               const std::vector<QWidget*> old{view->content.body, view->content.actions};
@@ -57,6 +59,12 @@ DialogView shaped_dialog(layout::DialogSize size, QWidget* header, Shape (*shape
                               // window is active.
                               auto* layer = qobject_cast<ModalLayer*>(frame->window()->focusWidget());
                               view->content = build(shape, dispatch);
+                              // A dialog that only says something (no plan, nothing downloaded)
+                              // is as tall as what it says.
+                              QSizePolicy policy = frame->sizePolicy();
+                              policy.setVerticalPolicy(qobject_cast<QLabel*>(view->content.body) ? QSizePolicy::Maximum
+                                                                                                 : full_height);
+                              frame->setSizePolicy(policy);
                               slot->addWidget(view->content.body, 1);
                               if (view->content.actions) slot->addWidget(view->content.actions);
                               view->shape = std::move(shape);
