@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "gui/calendar/calendar_day_cell.h"
 #include "io/plan_file.h"
+#include "support/source_files.h"
 #include "support/temp_dir.h"
 #include "gui/main_window/main_view.h"
 #include "gui/kit/modal_layer.h"
@@ -257,6 +258,31 @@ TEST_F(MainWindow, tableRowsKeepTheirFieldsApartAtEveryWindowSize) {
     ASSERT_EQ(window->size(), QSize(900, 600));
     expect_rows_whole("900x600");
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "every field of a row in reach at the smallest size";
+}
+
+// A newcomer's first look, in the smallest window: the sample plan's first
+// four workouts whole, each from its title to its last activity.
+TEST_F(MainWindow, theSmallestWindowShowsTheSampleFourWorkoutsWhole) {
+    next_open = support::source_path("examples/marathon-16-weeks.json").string();
+    runtime->handle(msg::OpenPlan{});
+    window->resize(window->minimumSize());
+    settle();
+    gui::plan_table::PlanTableView* table = view->plan_table();
+    const int bottom = table->viewport()->height();
+    int whole = 0;
+    bool shown_whole = false;  // the workout being walked, so far
+    for (int row = 0; row < table->rows().size(); ++row) {
+        const app::TableRowKind kind = table->rows().row_at(row).kind;
+        const QRect place = table->visualRect(table->rows().index(row));
+        if (kind == app::TableRowKind::Workout) {
+            whole += shown_whole ? 1 : 0;
+            shown_whole = place.top() >= 0 && place.bottom() < bottom;
+        } else if (kind == app::TableRowKind::Activity) {
+            shown_whole = shown_whole && place.bottom() < bottom;
+        }
+    }
+    whole += shown_whole ? 1 : 0;
+    EXPECT_GE(whole, 4);
 }
 
 TEST_F(MainWindow, iconsDrawnWhileADialogWasOpenLookNormalAfterItCloses) {
