@@ -30,7 +30,7 @@ count() { convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -
 # Areas holding nothing but icons at 1280x800 with the sample plan: the
 # toolbar's buttons, the chevrons of the first period and block, and the
 # intensity icons of the first two activity rows.
-areas=("toolbar 400x30+275+12" "chevrons 60x60+25+105" "first-row-icon 30x30+41+238" "second-row-icon 30x30+41+277")
+areas=("toolbar 400x30+275+12" "chevrons 60x50+25+92" "first-row-icon 30x30+41+210" "second-row-icon 30x30+41+308")
 # Whether every area shows the theme's text colour and none of the other
 # theme's: an icon still painted for the old theme shows the old text colour.
 icons_drawn_in() {  # <name> <expected text colour> <the other theme's text colour>

@@ -99,15 +99,15 @@ done
 if grep -rq -- "$key" "$work/home" "$program_out" "$program_err"; then fail "the API key was written out"; fi
 file_contains "$program_err" "Garmin activity list page 0: 2 activities" || fail "no trace of the sync"
 
-# 102 is 2400 s at 3 m/s; the first workout's eight repeats are its Main
-# activity, which takes the totals: 7200 m over 8 repeats, 40:00, 5:33 /km.
+# 102 is 2400 s at 3 m/s; the first workout's one run is its Main activity,
+# which takes the totals: 7200 m, 40:00, 5:33 /km.
 python3 - "$work/home/plan.json" <<'CHECK' || fail "the linked workout is not as expected"
 import json, sys
 workout = json.load(open(sys.argv[1]))["m_workouts"][0]
 main = next(a for a in workout["m_activities"] if a["m_part"] == "MAIN")
 found = (workout.get("m_garmin_fit_file"), main["m_num_reps_completed"], main["m_distance_covered"],
          main["m_time_needed"], main["m_pace_achieved"])
-expected = ("102.fit", 8, 900, [2400, 0], [333, 0])
+expected = ("102.fit", 1, 7200, [2400, 0], [333, 0])
 if found != expected:
     sys.exit(f"linked workout holds {found}, expected {expected}")
 CHECK

@@ -43,7 +43,7 @@ focus_window "$window"
 original=$(notes_of_first_workout)
 
 # The first workout's notes field, right of its text: the cursor lands at the end.
-click 620 194
+click 500 194
 type_text "zq"
 wait_for_title '* \*' "the change mark after typing in the notes"
 save_and_wait
