@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Finds a workout by its notes the way a user would: Ctrl+F and a few letters
-# scroll the match to the top of the table, below the find bar. Typing into
-# the notes field there must then edit that workout and no other, as the
-# saved plan shows.
+# Finds a workout by its notes the way a user would, in the smallest window:
+# Ctrl+F and a few letters scroll the match to the top of the table, below
+# the find bar. Typing into the notes field there must then edit that workout
+# and no other, as the saved plan shows.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -16,14 +16,15 @@ start_display 1400x900
 start_program app --plan "$work/plan.json"
 wait_for_window "^Pacewright"
 xdotool windowmove --sync "$window" 0 0
-resize_window 1280 800
+# The smallest window the program allows: finding must work there too.
+resize_window 900 600
 focus_window "$window"
 
 redraw_after press ctrl+f
 settle_after type_text "tune-up"
 # The match heads the table: its notes field is the second line under the
 # find bar; clicking right of its text puts the cursor at the end.
-click 620 166
+click 400 166
 type_text "zq"
 wait_for_title '* \*' "the change mark after typing in the found workout's notes"
 press ctrl+s
