@@ -39,6 +39,21 @@ bool same_apart_from_workouts(const model::Plan& a, const model::Plan& b) {
            a.m_competitions == b.m_competitions && a.m_block_metadata == b.m_block_metadata && a.m_notes == b.m_notes;
 }
 
+// Whether `step`, which leads back from `from`, leads back from `to` as
+// well: `to` differs from `from` only in workouts the step replaces anyway,
+// and in the plan's own fields only where the step brings back its own.
+bool leads_back_from(const PlanStep& step, const model::Plan& from, const model::Plan& to) {
+    const auto& before = from.m_workouts;
+    const auto& after = to.m_workouts;
+    if (before.size() != after.size() || before.size() < step.kept_front + step.kept_back) return false;
+    if (!step.rest && !same_apart_from_workouts(from, to)) return false;
+    for (std::size_t i = 0; i < step.kept_front; ++i)
+        if (!before[i].shares_with(after[i])) return false;
+    for (std::size_t i = before.size() - step.kept_back; i < before.size(); ++i)
+        if (!before[i].shares_with(after[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 PlanStep step_between(const model::Plan& from, const model::Plan& to) {
@@ -87,8 +102,11 @@ void History::after(Before before, const std::optional<model::Plan>& current, st
     redo.clear();
     if (key && merge_key == key && !undo.empty()) {
         // The top step led from the plan before this message; it now has to
-        // start from the plan after it.
-        undo.back() = step_between(*current, apply_step(undo.back(), *before.plan));
+        // start from the plan after it. Typing on in the same field touches
+        // only what the step already brings back, and the step stays as it
+        // is: a keystroke then costs no copy of the plan's workout list.
+        if (!leads_back_from(undo.back(), *before.plan, *current))
+            undo.back() = step_between(*current, apply_step(undo.back(), *before.plan));
     } else {
         undo.push_back(step_between(*current, *before.plan));
         if (undo.size() > kMaxUndoSteps) undo.erase(undo.begin());

@@ -28,6 +28,30 @@ TEST_F(HistoryTest, typingIsOneUndoStep) {
     EXPECT_FALSE(app.has_unsaved_changes());
 }
 
+// Typing on in one field keeps the step of its first keystroke; whatever
+// the run changed, one undo restores the plan as it was before it.
+TEST_F(HistoryTest, mergedTypingUndoesToThePlanBeforeTheRun) {
+    model::Plan plan = small_plan("Base");
+    for (int i = 0; i < 4; ++i) plan.m_workouts.emplace_back(*plan.m_workouts[0]);
+    app.set_loaded_plan(plan, "plan.json");
+    const model::Plan original = *app.plan.current;
+    const std::vector<std::vector<app::Message>> runs = {
+        {msg::WorkoutNotesChanged{2, "t"}, msg::WorkoutNotesChanged{2, "te"}, msg::WorkoutNotesChanged{2, "tem"}},
+        {msg::WorkoutNotesChanged{2, "x"}, msg::WorkoutNotesChanged{2, original.m_workouts[2]->m_notes}},
+        {msg::PlanNameChanged{"B"}, msg::PlanNameChanged{"Bo"}, msg::PlanNameChanged{"Bob"}},
+    };
+    for (const auto& run : runs) {
+        for (const app::Message& message : run) app.update(message);
+        EXPECT_EQ(app.history.undo.size(), 1u);
+        app.update(msg::Undo{});
+        EXPECT_EQ(*app.plan.current, original);
+        app.update(msg::Redo{});
+        app.update(msg::Undo{});
+        EXPECT_EQ(*app.plan.current, original);
+        app.history.reset();
+    }
+}
+
 TEST_F(HistoryTest, anyOtherMessageEndsAMergeRun) {
     type("abcde");
     app.update(msg::OpenSummaryDialog{});

@@ -198,10 +198,68 @@ TEST(PlanTableSource, noticesEveryChangeTheRowsDependOnAndNothingElse) {
         TableState t;
         t.plan.m_workouts.emplace_back(workout(1, 1, {activity(model::ActivityPart::Main)}));
         t.plan.m_workouts.emplace_back(workout(1, 2));
-        const app::PlanTableSource source(t.inputs());
+        const app::PlanTableSource source(t.inputs(), app::build_plan_table_rows(t.inputs()));
         EXPECT_TRUE(source.matches(t.inputs())) << c.what;
         c.change(t);
         EXPECT_EQ(source.matches(t.inputs()), !c.rows_may_change) << c.what;
+    }
+}
+
+// Following an edit must give exactly the rows a whole build gives, or refuse.
+TEST(PlanTableSource, followsEditsThatKeepEveryWorkoutInPlaceAndRefusesTheRest) {
+    using Change = std::function<void(TableState&)>;
+    struct Case {
+        const char* what;
+        Change before;  // the state the source sees
+        Change change;
+        bool followed;
+    };
+    const Change nothing = [](TableState&) {};
+    const auto edit = [](TableState& t, std::size_t i) -> model::Workout& { return t.plan.m_workouts[i].edit(); };
+    const std::vector<Case> cases = {
+        {"notes", nothing, [&](TableState& t) { edit(t, 1).m_notes = "x"; }, true},
+        {"notes of two workouts", nothing, [&](TableState& t) { edit(t, 0).m_notes = edit(t, 2).m_notes = "x"; }, true},
+        {"a completed distance", nothing, [&](TableState& t) { edit(t, 0).m_activities[0].m_distance_covered = 900; },
+         true},
+        {"notes of a workout in a collapsed block",
+         [](TableState& t) {
+             t.collapsed_blocks.insert({2, 1});
+         },
+         [&](TableState& t) { edit(t, 3).m_notes = "x"; }, true},
+        {"a planned distance, which moves the volumes", nothing,
+         [&](TableState& t) { edit(t, 0).m_activities[0].m_distance = 5000; }, false},
+        {"a date, which may reorder the block", nothing,
+         [&](TableState& t) { edit(t, 1).m_planned_date = util::make_date(2025, 3, 1); }, false},
+        {"a block number", nothing, [&](TableState& t) { edit(t, 1).m_block_number = 2; }, false},
+        {"a sport the filter hides", [](TableState& t) { t.filter.workout_types = {model::WorkoutType::Run}; },
+         [&](TableState& t) { edit(t, 1).m_type = model::WorkoutType::Swim; }, false},
+        {"an added activity", nothing,
+         [&](TableState& t) { edit(t, 1).m_activities.push_back(activity(model::ActivityPart::Main, 0)); }, false},
+        {"a new workout", nothing, [](TableState& t) { t.plan.m_workouts.emplace_back(workout(1, 1)); }, false},
+        {"the plan's end", nothing, [](TableState& t) { t.plan.m_end = util::make_date(2030, 1, 1); }, false},
+    };
+    for (const Case& c : cases) {
+        TableState t;
+        t.plan.m_workouts.emplace_back(workout(1, 1, {activity(model::ActivityPart::Main)}));
+        t.plan.m_workouts.emplace_back(workout(1, 1, {activity(model::ActivityPart::Warmup, 0)}));
+        t.plan.m_workouts.emplace_back(
+            workout(1, 2, {activity(model::ActivityPart::Main), activity(model::ActivityPart::Cooldown)}));
+        t.plan.m_workouts.emplace_back(workout(2, 1));
+        c.before(t);
+        std::vector<app::PlanTableRow> rows = app::build_plan_table_rows(t.inputs());
+        app::PlanTableSource source(t.inputs(), rows);
+        c.change(t);
+        const auto followed = source.follow_workout_edits(t.inputs(), rows);
+        ASSERT_EQ(followed.has_value(), c.followed) << c.what;
+        if (!followed) {
+            EXPECT_FALSE(source.matches(t.inputs())) << c.what;
+            continue;
+        }
+        for (const app::WorkoutRows& workout : *followed)
+            std::copy(workout.rows.begin(), workout.rows.end(),
+                      rows.begin() + static_cast<std::ptrdiff_t>(workout.first));
+        EXPECT_EQ(rows, app::build_plan_table_rows(t.inputs())) << c.what;
+        EXPECT_TRUE(source.matches(t.inputs())) << c.what;
     }
 }
 

@@ -116,8 +116,34 @@ std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& in) {
     return rows;
 }
 
-PlanTableSource::PlanTableSource(const PlanTableInputs& in)
+namespace {
+
+// Whether a workout's edit leaves every row but its own as it was: it stays
+// in its block and at its place there, passes or fails the filter as before
+// and adds the same volume to its block's and its period's header.
+bool stays_in_place(const model::Workout& before, const model::Workout& after, const calculators::PlanFilter& filter) {
+    calculators::SportVolumes volume_before;
+    volume_before.add(before);
+    calculators::SportVolumes volume_after;
+    volume_after.add(after);
+    return calculators::block_key(before) == calculators::block_key(after) &&
+           calculators::workout_order_key(before) == calculators::workout_order_key(after) &&
+           filter.selects_workout(before) == filter.selects_workout(after) && volume_before == volume_after;
+}
+
+// The rows from `first` on that belong to the workout whose row it is.
+std::size_t rows_of_workout(std::span<const PlanTableRow> rows, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < rows.size() && rows[end].kind == TableRowKind::Activity && rows[end].workout == rows[first].workout)
+        ++end;
+    return end - first;
+}
+
+}  // namespace
+
+PlanTableSource::PlanTableSource(const PlanTableInputs& in, std::span<const PlanTableRow> rows)
     : m_workouts(in.plan.m_workouts),
+      m_first_rows(in.plan.m_workouts.size(), kNoRows),
       m_start(in.plan.m_start),
       m_end(in.plan.m_end),
       m_block_metadata(in.plan.m_block_metadata),
@@ -127,14 +153,46 @@ PlanTableSource::PlanTableSource(const PlanTableInputs& in)
       m_open_date_pickers(in.open_date_pickers),
       m_days_in_block(in.days_in_block),
       m_today(in.today),
-      m_found_workout(in.found_workout) {}
+      m_found_workout(in.found_workout) {
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].kind == TableRowKind::Workout && rows[row].workout < m_first_rows.size())
+            m_first_rows[rows[row].workout] = row;
+}
 
-bool PlanTableSource::matches(const PlanTableInputs& in) const {
+bool PlanTableSource::matches_apart_from_workouts(const PlanTableInputs& in) const {
     return m_days_in_block == in.days_in_block && m_today == in.today && m_found_workout == in.found_workout &&
            m_start == in.plan.m_start && m_end == in.plan.m_end && m_filter == in.filter &&
            m_collapsed_periods == in.collapsed_periods && m_collapsed_blocks == in.collapsed_blocks &&
-           m_open_date_pickers == in.open_date_pickers && m_block_metadata == in.plan.m_block_metadata &&
-           m_workouts == in.plan.m_workouts;
+           m_open_date_pickers == in.open_date_pickers && m_block_metadata == in.plan.m_block_metadata;
+}
+
+bool PlanTableSource::matches(const PlanTableInputs& in) const {
+    return matches_apart_from_workouts(in) && m_workouts == in.plan.m_workouts;
+}
+
+std::optional<std::vector<WorkoutRows>> PlanTableSource::follow_workout_edits(const PlanTableInputs& in,
+                                                                              std::span<const PlanTableRow> shown) {
+    const auto& workouts = in.plan.m_workouts;
+    if (workouts.size() != m_workouts.size() || !matches_apart_from_workouts(in)) return std::nullopt;
+    std::vector<std::size_t> edited;
+    std::vector<WorkoutRows> rebuilt;
+    for (std::size_t i = 0; i < workouts.size(); ++i) {
+        if (workouts[i].shares_with(m_workouts[i])) continue;
+        if (!stays_in_place(*m_workouts[i], *workouts[i], in.filter)) return std::nullopt;
+        edited.push_back(i);
+        const std::size_t first = m_first_rows[i];
+        if (first == kNoRows) continue;
+        WorkoutRows rows{first, {}};
+        add_workout_rows(rows.rows, {i, &*workouts[i]}, workouts[i], in);
+        if (first >= shown.size() || shown[first].kind != TableRowKind::Workout || shown[first].workout != i ||
+            rows.rows.size() != rows_of_workout(shown, first))
+            return std::nullopt;
+        for (std::size_t k = 0; k < rows.rows.size(); ++k)
+            if (!rows.rows[k].same_slot(shown[first + k])) return std::nullopt;
+        rebuilt.push_back(std::move(rows));
+    }
+    for (const std::size_t i : edited) m_workouts[i] = workouts[i];
+    return rebuilt;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,13 @@ struct PlanTableInputs {
 
 std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& inputs);
 
+// The freshly built rows of one workout whose edit left it in its place:
+// they replace as many rows from `first` on.
+struct WorkoutRows {
+    std::size_t first = 0;
+    std::vector<PlanTableRow> rows;
+};
+
 // A copy of everything build_plan_table_rows reads, so that a redraw can
 // tell the rows would come out as they are and skip building them: a notice
 // opening over a large plan changes nothing in the table. Workouts compare
@@ -93,11 +101,26 @@ std::vector<PlanTableRow> build_plan_table_rows(const PlanTableInputs& inputs);
 // workout. Whatever the rows come to depend on must be held here too.
 class PlanTableSource {
 public:
-    explicit PlanTableSource(const PlanTableInputs& inputs);
+    // `rows` are the rows built from `inputs`.
+    PlanTableSource(const PlanTableInputs& inputs, std::span<const PlanTableRow> rows);
     bool matches(const PlanTableInputs& inputs) const;
+    // When only some workouts changed, each keeping its place (its block,
+    // its order in the block, its pass or fail of the filter, its volume and
+    // the shape of its rows), the new rows of each; the source then stands
+    // for `inputs`. A keystroke in a workout's field so costs that workout's
+    // rows, not the table's. Nothing when the table has to be built again;
+    // the source is then unchanged.
+    std::optional<std::vector<WorkoutRows>> follow_workout_edits(const PlanTableInputs& inputs,
+                                                                 std::span<const PlanTableRow> shown);
 
 private:
+    bool matches_apart_from_workouts(const PlanTableInputs& inputs) const;
+
     std::vector<model::WorkoutBox> m_workouts;
+    // Per workout, the index of its first row, or kNoRows when the filter
+    // or a collapsed period or block hides it.
+    static constexpr std::size_t kNoRows = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> m_first_rows;
     util::Date m_start;
     util::Date m_end;
     std::vector<model::BlockMetadata> m_block_metadata;

@@ -30,9 +30,6 @@ public:
         setOpenExternalLinks(false);
         setFrameShape(QFrame::NoFrame);
         setAccessibleName(QStringLiteral("Manual page"));
-        document()->setDocumentMargin(kPagePadding);
-        // The page is read-only: styling it need not be undoable.
-        document()->setUndoRedoEnabled(false);
     }
 
     QVariant loadResource(int, const QUrl&) override { return {}; }
@@ -178,19 +175,36 @@ void ManualView::render_page(const app::ManualState& manual, app::ThemeMode them
         m_page_part->setCurrentWidget(m_choose_hint);
         return;
     }
-    if (manual.content != m_shown_markdown || theme != m_shown_theme) lay_out_page(manual.content, theme);
+    QTextDocument* page = laid_out_page(manual.content, theme);
+    if (m_page->document() != page) {
+        m_page->setDocument(page);
+        // A page starts at its top, whatever it showed when last seen.
+        m_page->moveCursor(QTextCursor::Start);
+        m_page->verticalScrollBar()->setValue(0);
+    }
     m_page_part->setCurrentWidget(m_page);
 }
 
-void ManualView::lay_out_page(const std::string& markdown, app::ThemeMode theme) {
-    m_shown_markdown = markdown;
-    m_shown_theme = theme;
-    QTextDocument& document = *m_page->document();
-    document.setMarkdown(QString::fromStdString(markdown));
-    style_page(document, theme);
-    // A new page starts at its top, whatever the old one showed.
-    m_page->moveCursor(QTextCursor::Start);
-    m_page->verticalScrollBar()->setValue(0);
+QTextDocument* ManualView::laid_out_page(const std::string& markdown, app::ThemeMode theme) {
+    if (theme != m_pages_theme) {
+        // Pages in the old colours go once the browser has let go of them.
+        for (const auto& [text, document] : m_pages) document->deleteLater();
+        m_pages.clear();
+        m_pages_theme = theme;
+    }
+    if (const auto kept = m_pages.find(markdown); kept != m_pages.end()) return kept->second;
+    // Filled and styled before the browser shows it: a document without a
+    // view is not laid out again after every block the import adds. Its
+    // parent, the browser, answers its requests for images and links.
+    auto* document = new QTextDocument(m_page);
+    document->setDefaultFont(m_page->font());
+    document->setDocumentMargin(kPagePadding);
+    // The page is read-only: styling it need not be undoable.
+    document->setUndoRedoEnabled(false);
+    document->setMarkdown(QString::fromStdString(markdown));
+    style_page(*document, theme);
+    m_pages.emplace(markdown, document);
+    return document;
 }
 
 std::vector<QWidget*> ManualView::page_buttons() const {

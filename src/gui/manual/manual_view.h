@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class QLabel;
 class QScrollArea;
 class QStackedWidget;
 class QTextBrowser;
+class QTextDocument;
 class QVBoxLayout;
 
 namespace gui::manual {
@@ -34,7 +36,9 @@ public:
 private:
     void render_list(const std::vector<io::ManualDocEntry>& entries, const std::optional<std::string>& selected);
     void render_page(const app::ManualState& manual, app::ThemeMode theme);
-    void lay_out_page(const std::string& markdown, app::ThemeMode theme);
+    // The page of `markdown` laid out in the theme, made on its first showing
+    // and kept while the window is open.
+    QTextDocument* laid_out_page(const std::string& markdown, app::ThemeMode theme);
 
     Dispatch m_dispatch;
     QStackedWidget* m_list_part = nullptr;
@@ -48,8 +52,9 @@ private:
 
     std::vector<io::ManualDocEntry> m_shown_entries;
     std::optional<std::string> m_shown_selection;
-    std::string m_shown_markdown;
-    std::optional<app::ThemeMode> m_shown_theme;
+    // By Markdown text, all in the one theme they were laid out in.
+    std::map<std::string, QTextDocument*> m_pages;
+    std::optional<app::ThemeMode> m_pages_theme;
 };
 
 }  // namespace gui::manual

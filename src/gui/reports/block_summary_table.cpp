@@ -1,5 +1,7 @@
 #include "gui/reports/block_summary_table.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,7 +59,33 @@ void BlockSummaryTable::show_rows(const std::vector<calculators::BlockSummaryRow
         cell(TotalTime, qt_text(calculators::format_duration(summary.total_time)));
         cell(SportDistances, qt_text(summary.sport_distances()));
     }
-    m_table->resizeColumnsToContents();
+    fit_columns();
+}
+
+// Each column but the last, which takes the rest of the width, gets the
+// width of its widest cell or its header. Its cells hold figures, whose digits
+// are all of one width in the fonts made for screens, so the longest text
+// is the widest: measuring that one cell instead of every cell keeps opening
+// the summary of a long plan within a frame.
+void BlockSummaryTable::fit_columns() {
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column + 1 < ColumnCount; ++column) {
+        int longest = -1;
+        qsizetype longest_length = -1;
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            const qsizetype length = m_table->item(row, column)->text().size();
+            if (length > longest_length) {
+                longest = row;
+                longest_length = length;
+            }
+        }
+        int width = header->sectionSizeHint(column);
+        if (longest >= 0) {
+            const int grid = m_table->showGrid() ? 1 : 0;
+            width = std::max(width, m_table->sizeHintForIndex(m_table->model()->index(longest, column)).width() + grid);
+        }
+        header->resizeSection(column, width);
+    }
 }
 
 }  // namespace gui::reports

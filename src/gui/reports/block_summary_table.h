@@ -23,6 +23,8 @@ public:
     QTableWidget* table() const { return m_table; }
 
 private:
+    void fit_columns();
+
     QLabel* m_empty;
     QTableWidget* m_table;
     std::vector<calculators::BlockSummaryRow> m_shown;

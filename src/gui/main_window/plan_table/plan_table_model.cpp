@@ -57,7 +57,11 @@ void PlanTableModel::show_rows(std::vector<app::PlanTableRow> next) {
 
 // Takes over the rows that differ in [from, from + count) from `next`
 // (starting at `next_from`) and reports each run of them as one change.
-void PlanTableModel::report_changes(const std::vector<app::PlanTableRow>& next, std::size_t from, std::size_t count,
+void PlanTableModel::replace_rows(const app::WorkoutRows& workout) {
+    report_changes(workout.rows, workout.first, workout.rows.size(), 0);
+}
+
+void PlanTableModel::report_changes(std::span<const app::PlanTableRow> next, std::size_t from, std::size_t count,
                                     std::size_t next_from) {
     std::size_t i = 0;
     while (i < count) {

@@ -59,9 +59,14 @@ void PlanTableView::render(const app::App& app) {
         .found_workout = app.find.open ? app.find.current_workout() : std::nullopt,
     };
     if (!m_shown_source || !m_shown_source->matches(inputs)) {
-        m_model->show_rows(app::build_plan_table_rows(inputs));
-        m_shown_source.emplace(inputs);
-        sync_row_widgets();
+        if (const auto edited =
+                m_shown_source ? m_shown_source->follow_workout_edits(inputs, m_model->all_rows()) : std::nullopt) {
+            for (const app::WorkoutRows& workout : *edited) m_model->replace_rows(workout);
+        } else {
+            m_model->show_rows(app::build_plan_table_rows(inputs));
+            m_shown_source.emplace(inputs, m_model->all_rows());
+            sync_row_widgets();
+        }
     }
     // Every field on screen shows the stored value again, also where nothing
     // changed: a refused entry (letters in a number field) disappears.
