@@ -2,16 +2,20 @@
 // from the message to the painted window, once with a screen reader
 // listening and once without, so the cost of accessibility shows as the
 // ratio of two rows of one run: collapsing and expanding a period, ticking a
-// workout type in the filter again, and opening each dialog.
+// workout type in the filter again, and opening each dialog. Besides, how
+// long a reader takes to go through the table's items.
 #include <array>
 #include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "app/app.h"
+#include "gui/main_window/main_view.h"
+#include "gui/main_window/plan_table/plan_table_view.h"
 #include "gui/runtime/runtime.h"
 #include "gui/runtime/top_level_window.h"
 #include "large_plan_runtime.h"
@@ -83,6 +87,25 @@ void ticking_run_again_in_the_filter(benchmark::State& state) {
                 msg::FilterWorkoutTypeToggled{model::WorkoutType::Run, false});
 }
 BENCHMARK(ticking_run_again_in_the_filter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A screen reader's review of the table: every item it lists, by name and
+// role, as a reader walks it to read the rows aloud.
+void reviewing_the_table(benchmark::State& state) {
+    OpenedWindow window(true);
+    QWidget* table = window.window->main_view()->plan_table();
+    std::size_t items = 0;
+    for (auto _ : state) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
+        items = static_cast<std::size_t>(list->childCount());
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            benchmark::DoNotOptimize(item->text(QAccessible::Name));
+            benchmark::DoNotOptimize(item->role());
+        }
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(reviewing_the_table)->Unit(benchmark::kMillisecond);
 
 struct DialogOpening {
     const char* name;
