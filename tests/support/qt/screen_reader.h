@@ -30,6 +30,7 @@ public:
         int last_row = -1;
     };
 
+    // Needs the application object to exist.
     ScreenReader();
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
