@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/app.h"
 #include "calculators/plan_validation.h"
@@ -191,21 +191,23 @@ TEST_F(ReportDialog, summaryShowsThreeTablesOrTheirEmptyText) {
         EXPECT_TRUE(texts.contains(section)) << section;
     EXPECT_EQ(texts.count("No workouts available for summary."), 1);
 
-    std::vector<QTableWidget*> tables;
-    for (auto* table : view.widget->findChildren<QTableWidget*>())
+    std::vector<QTableView*> tables;
+    for (auto* table : view.widget->findChildren<QTableView*>())
         if (table->isVisibleTo(view.widget)) tables.push_back(table);
     ASSERT_EQ(tables.size(), 2u);
-    QTableWidget* planned = tables[0];
+    QTableView* planned = tables[0];
     EXPECT_EQ(planned->accessibleName(), "Planned Workouts");
-    ASSERT_EQ(planned->rowCount(), 2);
-    EXPECT_EQ(planned->horizontalHeaderItem(3)->text(), "Total Workout Time");
+    const QAbstractItemModel& cells = *planned->model();
+    ASSERT_EQ(cells.rowCount(), 2);
+    EXPECT_EQ(cells.headerData(3, Qt::Horizontal).toString(), "Total Workout Time");
+    const auto text = [&cells](int row, int column) { return cells.index(row, column).data().toString(); };
     // Exactly one hour is 60:00 here; a second more gains the hour field.
-    EXPECT_EQ(planned->item(0, 3)->text(), "60:00");
-    EXPECT_EQ(planned->item(1, 3)->text(), "01:00:01");
-    EXPECT_EQ(planned->item(0, 4)->text(), "Running: 2000 m");
-    EXPECT_EQ(planned->item(1, 0)->text(), "1");
-    EXPECT_EQ(planned->item(1, 1)->text(), "2");
-    EXPECT_EQ(planned->item(1, 2)->text(), "1");
+    EXPECT_EQ(text(0, 3), "60:00");
+    EXPECT_EQ(text(1, 3), "01:00:01");
+    EXPECT_EQ(text(0, 4), "Running: 2000 m");
+    EXPECT_EQ(text(1, 0), "1");
+    EXPECT_EQ(text(1, 1), "2");
+    EXPECT_EQ(text(1, 2), "1");
 }
 
 TEST_F(ReportDialog, blockDetailAsksForAPeriodThenABlockThenListsItsWorkouts) {

@@ -23,7 +23,9 @@ Binding all_of(std::shared_ptr<const Bindings> bindings) {
 QComboBox* pick_list(const std::vector<QString>& options, const QString& placeholder,
                      std::function<void(int)> on_chosen) {
     auto* box = new QComboBox;
-    for (const QString& option : options) box->addItem(option);
+    // All options in one insertion: added one by one, a list of thousands of
+    // workouts is announced to assistive tools as thousands of changes.
+    box->addItems(QStringList(options.begin(), options.end()));
     box->setPlaceholderText(placeholder);
     box->setCurrentIndex(-1);
     // activated, not currentIndexChanged: only the user's choice is news.

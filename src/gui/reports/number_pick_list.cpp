@@ -1,6 +1,7 @@
 #include "gui/reports/number_pick_list.h"
 
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVariant>
 
 namespace gui::reports {
@@ -44,8 +45,16 @@ void show_number_choices(QComboBox* box, const std::vector<NumberChoice>& choice
     const QSignalBlocker blocker(box);
     if (!holds(box, choices)) {
         box->clear();
-        for (const NumberChoice choice : choices)
-            box->addItem(choice ? QString::number(*choice) : QStringLiteral("All"), item_data(choice));
+        // All choices in one insertion: one by one, a plan's many blocks were
+        // announced to assistive tools as as many changes.
+        QList<QStandardItem*> items;
+        items.reserve(static_cast<qsizetype>(choices.size()));
+        for (const NumberChoice choice : choices) {
+            auto* item = new QStandardItem(choice ? QString::number(*choice) : QStringLiteral("All"));
+            item->setData(item_data(choice), Qt::UserRole);
+            items.push_back(item);
+        }
+        static_cast<QStandardItemModel*>(box->model())->invisibleRootItem()->appendRows(items);
     }
     const int index = selected ? index_of(box, *selected) : -1;
     if (box->currentIndex() != index) box->setCurrentIndex(index);

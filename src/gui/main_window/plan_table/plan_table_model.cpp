@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/workout_dialogs/workout_selection.h"
+
 namespace gui::plan_table {
 
 int PlanTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
@@ -12,9 +14,12 @@ QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
     switch (row.kind) {
         case app::TableRowKind::NoWorkouts: return QStringLiteral("No workouts match the current filter.");
         case app::TableRowKind::Period: return QStringLiteral("Period %1").arg(row.period);
-        case app::TableRowKind::Block: return QStringLiteral("Block %1.%2").arg(row.period).arg(row.block);
-        case app::TableRowKind::Workout: return QStringLiteral("Workout %1").arg(row.workout);
-        case app::TableRowKind::Activity: return QStringLiteral("Activity %1.%2").arg(row.workout).arg(row.activity);
+        case app::TableRowKind::Block: return QStringLiteral("Block %1 of period %2").arg(row.block).arg(row.period);
+        // Named as the pick lists name the workout, which a reader also hears.
+        case app::TableRowKind::Workout:
+            return QString::fromStdString(app::workout_selection_label(row.workout, row.workout_value()));
+        case app::TableRowKind::Activity:
+            return QStringLiteral("Activity %1 of workout %2").arg(row.activity + 1).arg(row.workout + 1);
     }
     return {};
 }

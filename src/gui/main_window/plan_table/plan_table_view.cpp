@@ -1,11 +1,14 @@
 #include "gui/main_window/plan_table/plan_table_view.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QScrollBar>
 
 #include "app/plan_table/plan_table_rows.h"
 #include "gui/main_window/plan_table/activity_row.h"
 #include "gui/main_window/plan_table/plan_table_delegate.h"
+#include "gui/main_window/plan_table/plan_table_accessible.h"
 #include "gui/main_window/plan_table/plan_table_model.h"
 #include "gui/main_window/plan_table/row_widget.h"
 
@@ -41,6 +44,8 @@ PlanTableView::PlanTableView(Dispatch dispatch, QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     header()->setMinimumSectionSize(ActivityRow::least_width());
     setMinimumHeight(300);
+    answer_accessibility_of(this);
+    setAccessibleName(QStringLiteral("Plan"));
 }
 
 void PlanTableView::render(const app::App& app) {
@@ -96,6 +101,29 @@ void PlanTableView::bring_into_view(const app::TableReveal& reveal) {
 
 RowWidget* PlanTableView::row_widget(int row) const {
     return static_cast<RowWidget*>(indexWidget(m_model->index(row)));
+}
+
+// From the widgets the rows have, without laying the table out: assistive
+// tools ask in the middle of a change, before the view has placed the rows.
+std::vector<RowWidget*> PlanTableView::rows_on_screen() const {
+    std::vector<std::pair<int, RowWidget*>> shown;
+    const QRect screen = viewport()->rect();
+    for (const QPersistentModelIndex& index : m_open) {
+        auto* widget = index.isValid() ? static_cast<RowWidget*>(indexWidget(index)) : nullptr;
+        if (widget && widget->isVisible() && widget->geometry().intersects(screen))
+            shown.emplace_back(index.row(), widget);
+    }
+    std::sort(shown.begin(), shown.end());
+    std::vector<RowWidget*> widgets;
+    widgets.reserve(shown.size());
+    for (const auto& [row, widget] : shown) widgets.push_back(widget);
+    return widgets;
+}
+
+int PlanTableView::row_of(const RowWidget* widget) const {
+    for (const QPersistentModelIndex& index : m_open)
+        if (index.isValid() && indexWidget(index) == widget) return index.row();
+    return -1;
 }
 
 void PlanTableView::scrollContentsBy(int dx, int dy) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QTreeView>
 
@@ -21,6 +22,9 @@ class RowWidget;
 // only the rows that changed are redrawn, so typing into one workout's notes
 // touches that row alone and the cursor stays where the user types.
 class PlanTableView final : public QTreeView {
+    // A class of its own to Qt, so assistive tools get this table's answers
+    // rather than those of a plain tree view.
+    Q_OBJECT
 public:
     explicit PlanTableView(Dispatch dispatch, QWidget* parent = nullptr);
 
@@ -29,6 +33,10 @@ public:
     PlanTableModel& rows() const { return *m_model; }
     // The widget of a row on screen, or nullptr.
     RowWidget* row_widget(int row) const;
+    // The widgets of the rows the viewport shows, top to bottom.
+    std::vector<RowWidget*> rows_on_screen() const;
+    // The table row a widget stands for, or -1.
+    int row_of(const RowWidget* widget) const;
 
 protected:
     void scrollContentsBy(int dx, int dy) override;

@@ -14,6 +14,8 @@ namespace gui::plan_table {
 // built when the row scrolls into view and brought up to date with render()
 // after every message; it only reports what the user did.
 class RowWidget : public QWidget {
+    // A class of its own to Qt, so assistive tools get a row's answers.
+    Q_OBJECT
 public:
     using QWidget::QWidget;
     virtual void render(const app::PlanTableRow& row) = 0;
