@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -111,6 +112,24 @@ TEST(MatchRunsDialog, showsEachRunsProposalAndTakesTheKeyboard) {
     view.render(app);
     EXPECT_EQ(table->item(1, 3)->text(), "AM · Easy Run (1 activities, 4 km, 50 min)");
     EXPECT_EQ(table->item(1, 0)->checkState(), Qt::Checked);
+    delete view.widget;
+}
+
+// Nothing to match is said in a dialog as small as the sentence, with the
+// header's Close as its one button.
+TEST(MatchRunsDialog, nothingToMatchIsOneSentenceAndOneClose) {
+    testing_gui::qt_app();
+    app::App app{app::Platform::without_dialogs()};
+    model::Plan plan;
+    plan.m_workouts.emplace_back(model::Workout{});
+    app.set_loaded_plan(plan, std::nullopt);
+    app.update(msg::OpenMatchRunsDialog{});
+    app.update(msg::MatchRunsRead{*app.match_runs.reading, io::CachedActivities{}});
+    gui::DialogView view = gui::match_runs_dialog(app, [](app::Message) {});
+    QStringList buttons;
+    for (auto* button : view.widget->findChildren<QPushButton*>()) buttons << button->text();
+    EXPECT_EQ(buttons, QStringList{QStringLiteral("Close")});
+    EXPECT_EQ(view.widget->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
     delete view.widget;
 }
 

@@ -244,8 +244,9 @@ QTableWidget* run_table(const std::vector<RowView>& rows, const Dispatch& dispat
 ShapedContent build_content(const Shape& shape, const Dispatch& dispatch) {
     ShapedContent content;
     if (shape.message) {
+        // The header's Close is the one way out, as in the other dialogs
+        // that only say something.
         content.body = form::wrapped(layout::plain_text(qt_text(*shape.message)));
-        content.actions = layout::dialog_actions({layout::modal_button("Close", msg::CloseModal{}, dispatch)});
         return content;
     }
     QLabel* hint = form::wrapped(layout::hint_text(QStringLiteral(
