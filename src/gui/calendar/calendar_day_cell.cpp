@@ -20,7 +20,9 @@ constexpr int kPadding = 4;
 constexpr int kChipSpacing = 2;
 constexpr int kLabelPixels = 13;
 constexpr int kMorePixels = 11;
-constexpr int kMinimumWidth = 84;
+// Seven days and the week's totals fit beside the agenda in the smallest
+// window; the chips' texts end in "…" there.
+constexpr int kMinimumWidth = 60;
 
 int label_height(const QFont& base) { return QFontMetrics(font_in_pixels(base, kLabelPixels)).height() + 2; }
 int more_height(const QFont& base) { return QFontMetrics(font_in_pixels(base, kMorePixels)).height(); }
