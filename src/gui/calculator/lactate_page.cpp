@@ -150,11 +150,10 @@ std::vector<QWidget*> results_sections(const Dispatch& dispatch, Bindings& bindi
         {"Result", "Distance (m)", "Time (hh:mm:ss)"},
         [dispatch](std::size_t row, Bindings& row_bindings) { return result_row(row, dispatch, row_bindings); },
         result_count, bindings);
-    QWidget* critical_speed = percent_row(
-        "LT2 at:", static_cast<int>(app::LactateCalculator::kLt2PercentOfCsMin),
-        static_cast<int>(app::LactateCalculator::kLt2PercentOfCsMax), "% of critical speed",
-        &app::LactateCalculator::lt2_percent_of_critical_speed,
-        [](std::uint32_t v) { return app::Message(msg::CalculatorLt2PercentOfCsChanged{v}); }, dispatch, bindings);
+    QWidget* critical_speed = percent_row("LT2 at:", static_cast<int>(app::LactateCalculator::kLt2PercentOfCsMin),
+                                          static_cast<int>(app::LactateCalculator::kLt2PercentOfCsMax),
+                                          "% of critical speed", &app::LactateCalculator::lt2_percent_of_critical_speed,
+                                          sends<msg::CalculatorLt2PercentOfCsChanged>, dispatch, bindings);
     auto* exponent = form::text_input(
         "1.06", [dispatch](const std::string& text) { dispatch(msg::CalculatorLtRiegelExponentChanged{text}); });
     exponent->setFixedWidth(form::kNarrowWidth);
@@ -163,8 +162,7 @@ std::vector<QWidget*> results_sections(const Dispatch& dispatch, Bindings& bindi
         "Riegel exponent:", form::left_row({exponent, layout::hint_text("used with a single distance")}, 10));
     QPushButton* profile_bests =
         layout::modal_button("Use Profile Personal Bests", msg::CalculatorLtUseProfileBests{}, dispatch);
-    auto* model = form::enum_pick_list<calc::PerformanceModel>(
-        {}, [](auto v) { return app::Message(msg::CalculatorLtModelChanged{v}); }, dispatch);
+    auto* model = form::enum_pick_list<calc::PerformanceModel>({}, sends<msg::CalculatorLtModelChanged>, dispatch);
     bindings.push_back([=](const app::App& app) {
         const app::LactateCalculator& lactate = lactate_of(app);
         const bool uses_critical_speed = lactate.model == calc::PerformanceModel::CriticalSpeed;
@@ -183,14 +181,12 @@ std::vector<QWidget*> results_sections(const Dispatch& dispatch, Bindings& bindi
              "between 3 and 20 minutes.")),
          form::left_row({layout::modal_button("Add Result", msg::CalculatorLtResultAdded{}, dispatch), profile_bests},
                         10)});
-    QWidget* model_section = layout::section(
-        "Model", {layout::form_row("Model:", model),
-                  percent_row(
-                      "LT1 at:", static_cast<int>(app::LactateCalculator::kLt1PercentOfLt2Min),
-                      static_cast<int>(app::LactateCalculator::kLt1PercentOfLt2Max), "% of LT2 speed",
-                      &app::LactateCalculator::lt1_percent_of_lt2,
-                      [](std::uint32_t v) { return app::Message(msg::CalculatorLt1PercentOfLt2Changed{v}); }, dispatch,
-                      bindings)});
+    QWidget* model_section =
+        layout::section("Model", {layout::form_row("Model:", model),
+                                  percent_row("LT1 at:", static_cast<int>(app::LactateCalculator::kLt1PercentOfLt2Min),
+                                              static_cast<int>(app::LactateCalculator::kLt1PercentOfLt2Max),
+                                              "% of LT2 speed", &app::LactateCalculator::lt1_percent_of_lt2,
+                                              sends<msg::CalculatorLt1PercentOfLt2Changed>, dispatch, bindings)});
     return {input, model_section};
 }
 
@@ -204,8 +200,7 @@ void show_for_source(app::LactateInputSource source, const std::vector<QWidget*>
 }  // namespace
 
 QWidget* lactate_page(const Dispatch& dispatch, Bindings& bindings) {
-    auto* source = form::enum_pick_list<app::LactateInputSource>(
-        {}, [](auto v) { return app::Message(msg::CalculatorLtSourceChanged{v}); }, dispatch);
+    auto* source = form::enum_pick_list<app::LactateInputSource>({}, sends<msg::CalculatorLtSourceChanged>, dispatch);
     bindings.push_back([source](const app::App& app) { form::show_choice(source, lactate_of(app).source); });
 
     std::vector<QWidget*> children{layout::form_row("Input data:", source)};

@@ -15,12 +15,10 @@ namespace calc = calculators;
 constexpr const char* kPaceRows[] = {"Easy", "Marathon", "Threshold", "Interval", "Repetition"};
 
 QWidget* input_section(const Dispatch& dispatch, Bindings& bindings) {
-    auto* source = form::enum_pick_list<app::VdotInputSource>(
-        {}, [](auto v) { return app::Message(msg::CalculatorVdotSourceChanged{v}); }, dispatch);
+    auto* source = form::enum_pick_list<app::VdotInputSource>({}, sends<msg::CalculatorVdotSourceChanged>, dispatch);
     auto* vdot = form::text_input(
         "e.g. 50", [dispatch](const std::string& text) { dispatch(msg::CalculatorVdotValueChanged{text}); });
-    auto* distance = form::enum_pick_list<calc::VdotDistance>(
-        {}, [](auto v) { return app::Message(msg::CalculatorVdotDistanceChanged{v}); }, dispatch);
+    auto* distance = form::enum_pick_list<calc::VdotDistance>({}, sends<msg::CalculatorVdotDistanceChanged>, dispatch);
     distance->setAccessibleName("Distance");
     auto* custom = form::text_input(
         "meters", [dispatch](const std::string& text) { dispatch(msg::CalculatorVdotCustomDistanceChanged{text}); });

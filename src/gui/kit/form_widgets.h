@@ -73,6 +73,13 @@ void show_choice(QComboBox* box, E value) {
 
 // Steps and typing both report the new value.
 QSpinBox* number_input(int minimum, int maximum, std::function<void(int)> on_changed);
+
+// A number field that sends `M` holding its new value.
+template <class M>
+QSpinBox* number_input(int minimum, int maximum, const Dispatch& dispatch) {
+    using Value = decltype(M::value);
+    return number_input(minimum, maximum, [dispatch](int v) { dispatch(M{static_cast<Value>(v)}); });
+}
 void show_number(QSpinBox* box, long long value);
 
 // A form's column in a scrolling body: the sections keep their natural

@@ -134,9 +134,9 @@ QWidget* MainView::build_plan_view() {
     connect(m_plan_name, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_dispatch(msg::PlanNameChanged{text.toStdString()}); });
     m_start_date = new DatePickerButton(m_dispatch, msg::ShowPlanStartDatePicker{}, msg::CancelPlanStartDatePicker{},
-                                        [](util::Date date) { return app::Message(msg::SubmitPlanStartDate{date}); });
+                                        sends<msg::SubmitPlanStartDate>);
     m_end_date = new DatePickerButton(m_dispatch, msg::ShowPlanEndDatePicker{}, msg::CancelPlanEndDatePicker{},
-                                      [](util::Date date) { return app::Message(msg::SubmitPlanEndDate{date}); });
+                                      sends<msg::SubmitPlanEndDate>);
     m_start_date->set_field_name(QStringLiteral("Start date"));
     m_end_date->set_field_name(QStringLiteral("End date"));
     // Name and dates share one line, leaving the height to the table.

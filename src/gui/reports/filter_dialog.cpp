@@ -53,8 +53,7 @@ QWidget* scope_section(const Dispatch& dispatch, Bindings& bindings) {
         dispatch(msg::FilterBlockChanged{calculators::NumberFilter{n}});
     });
     QComboBox* done = form::enum_pick_list<calculators::ActivityDoneFilter>(
-        QStringLiteral("Activity Status"),
-        [](calculators::ActivityDoneFilter v) { return app::Message(msg::FilterActivityDoneChanged{v}); }, dispatch);
+        QStringLiteral("Activity Status"), sends<msg::FilterActivityDoneChanged>, dispatch);
     bindings.push_back([=](const app::App& app) {
         const calculators::PlanFilter& filter = filter_of(app);
         const auto& plan = app.plan.current;

@@ -11,4 +11,9 @@ namespace gui {
 // update while a window is rendering.
 using Dispatch = std::function<void(app::Message)>;
 
+// The message `M` made from a control's value, for the many controls whose
+// message holds nothing else: `sends<msg::NewWorkoutTypeChanged>`.
+template <class M>
+inline constexpr auto sends = [](auto value) { return app::Message(M{value}); };
+
 }  // namespace gui

@@ -101,9 +101,8 @@ BuiltPart build_disciplines(const DisciplineLines& lines, const Dispatch& dispat
 }
 
 QWidget* new_discipline_row(QLineEdit* distance, const Dispatch& dispatch, form::Bindings& bindings) {
-    auto* sport = form::enum_pick_list<model::WorkoutType>(
-        QStringLiteral("Sport"), [](auto v) { return app::Message(msg::NewCompetitionDisciplineSportChanged{v}); },
-        dispatch);
+    auto* sport = form::enum_pick_list<model::WorkoutType>(QStringLiteral("Sport"),
+                                                           sends<msg::NewCompetitionDisciplineSportChanged>, dispatch);
     sport->setAccessibleName(QStringLiteral("New discipline sport"));
     QPushButton* add =
         layout::modal_button(QStringLiteral("Add Discipline"), msg::AddCompetitionDiscipline{}, dispatch);
@@ -128,8 +127,7 @@ QWidget* form_section(const Dispatch& dispatch, form::Bindings& bindings,
     });
     date->setFixedWidth(form::kNarrowWidth);
     auto* importance = form::enum_pick_list<model::CompetitionImportance>(
-        QStringLiteral("Importance"), [](auto v) { return app::Message(msg::NewCompetitionImportanceChanged{v}); },
-        dispatch);
+        QStringLiteral("Importance"), sends<msg::NewCompetitionImportanceChanged>, dispatch);
     QLineEdit* discipline_distance = form::text_input(
         QStringLiteral("Distance in meters (optional)"),
         [dispatch](const std::string& t) { dispatch(msg::NewCompetitionDisciplineDistanceChanged{t}); });

@@ -64,12 +64,10 @@ QWidget* body_with_workouts(const model::Plan& plan, const Dispatch& dispatch, f
                                     layout::modal_button("Select None", msg::ImportSelectNone{}, dispatch)},
                                    10);
     static_cast<QBoxLayout*>(buttons->layout())->addStretch(1);
-    QSpinBox* period = destination_input(
-        "Period", &app::ImportWorkoutState::period,
-        [](std::uint32_t v) { return app::Message(msg::ImportWorkoutPeriodChanged{v}); }, dispatch, bindings);
-    QSpinBox* block = destination_input(
-        "Block", &app::ImportWorkoutState::block,
-        [](std::uint32_t v) { return app::Message(msg::ImportWorkoutBlockChanged{v}); }, dispatch, bindings);
+    QSpinBox* period = destination_input("Period", &app::ImportWorkoutState::period,
+                                         sends<msg::ImportWorkoutPeriodChanged>, dispatch, bindings);
+    QSpinBox* block = destination_input("Block", &app::ImportWorkoutState::block, sends<msg::ImportWorkoutBlockChanged>,
+                                        dispatch, bindings);
     return form::top_column(
         {layout::section("Workouts", {buttons, workout_list(plan, dispatch, bindings)}),
          layout::section("Destination", {layout::form_row("Period:", period), layout::form_row("Block:", block)})},

@@ -76,18 +76,18 @@ QComboBox* workout_pick_list(const std::vector<std::string>& labels, const Dispa
     return list;
 }
 
-template <template <class> class Changed, class Dialog>
+template <class Changed>
 QSpinBox* placement_number_input(const Dispatch& dispatch) {
-    return form::number_input(static_cast<int>(app::kMinPlacementNumber), static_cast<int>(app::kMaxPlacementNumber),
-                              [dispatch](int value) { dispatch(Changed<Dialog>{static_cast<std::uint32_t>(value)}); });
+    return form::number_input<Changed>(static_cast<int>(app::kMinPlacementNumber),
+                                       static_cast<int>(app::kMaxPlacementNumber), dispatch);
 }
 
 template <class Dialog>
 QWidget* destination_section(const Texts& texts, const Dispatch& dispatch, form::Bindings& bindings) {
-    QSpinBox* period = placement_number_input<msg::PlacementPeriodChanged, Dialog>(dispatch);
-    QSpinBox* block = placement_number_input<msg::PlacementBlockChanged, Dialog>(dispatch);
+    QSpinBox* period = placement_number_input<msg::PlacementPeriodChanged<Dialog>>(dispatch);
+    QSpinBox* block = placement_number_input<msg::PlacementBlockChanged<Dialog>>(dispatch);
     auto* date = new DatePickerButton(dispatch, msg::ShowDatePicker<Dialog>{}, msg::CancelDatePicker<Dialog>{},
-                                      [](util::Date day) { return app::Message(msg::SubmitDate<Dialog>{day}); });
+                                      sends<msg::SubmitDate<Dialog>>);
     date->set_field_name(QStringLiteral("Planned date"));
     QPushButton* clear = layout::modal_button(QStringLiteral("Clear Date"), msg::ClearDate<Dialog>{}, dispatch);
     QWidget* section = layout::section(

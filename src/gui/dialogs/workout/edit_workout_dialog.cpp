@@ -11,7 +11,7 @@
 #include "gui/kit/render_helpers.h"
 #include "gui/kit/shaped_dialog.h"
 #include "gui/dialogs/dialogs.h"
-#include "gui/dialogs/workout/planned_date_row.h"
+#include "gui/dialogs/workout/workout_fields.h"
 
 namespace gui {
 namespace {
@@ -80,22 +80,10 @@ void show_clock(QTimeEdit* input, util::Duration duration) {
 }
 
 QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
-    auto* type = form::enum_pick_list<model::WorkoutType>(
-        "Workout Type", [](auto v) { return app::Message(msg::EditWorkoutTypeChanged{v}); }, dispatch);
-    auto* goal = form::enum_pick_list<model::WorkoutGoal>(
-        "Workout Goal", [](auto v) { return app::Message(msg::EditWorkoutGoalChanged{v}); }, dispatch);
-    auto* period = draft_number(
-        100, 1, [](int v) { return app::Message(msg::EditWorkoutPeriodChanged{static_cast<std::uint32_t>(v)}); },
-        dispatch);
-    auto* block = draft_number(
-        100, 1, [](int v) { return app::Message(msg::EditWorkoutBlockChanged{static_cast<std::uint32_t>(v)}); },
-        dispatch);
-    const PlannedDateRow planned =
-        planned_date_row<app::EditWorkoutPicker, msg::EditWorkoutSessionSlotChanged>(dispatch);
-    auto* kind = form::enum_pick_list<model::WorkoutKind>(
-        {}, [](auto v) { return app::Message(msg::EditWorkoutKindChanged{v}); }, dispatch);
-    auto* notes = form::text_input("Workout notes",
-                                   [dispatch](const std::string& t) { dispatch(msg::EditWorkoutNotesChanged{t}); });
+    const WorkoutFields fields =
+        workout_fields<app::EditWorkoutPicker, msg::EditWorkoutTypeChanged, msg::EditWorkoutGoalChanged,
+                       msg::EditWorkoutPeriodChanged, msg::EditWorkoutBlockChanged, msg::EditWorkoutSessionSlotChanged,
+                       msg::EditWorkoutKindChanged, msg::EditWorkoutNotesChanged>("Workout notes", dispatch);
     auto* heart_rate = form::text_input(
         "e.g. 145", [dispatch](const std::string& t) { dispatch(msg::EditWorkoutAvgHeartRateChanged{t}); });
     heart_rate->setFixedWidth(form::kNarrowWidth);
@@ -106,13 +94,8 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
     bindings.push_back([=](const app::App& app) {
         const auto& edit = draft_of(app);
         const model::Workout& w = *edit.workout;
-        form::show_choice(type, w.m_type);
-        form::show_choice(goal, w.m_goal);
-        form::show_number(period, w.m_period_number);
-        form::show_number(block, w.m_block_number);
-        planned.render(w.m_planned_date, w.m_session_slot, edit.date_picker_open);
-        form::show_choice(kind, w.m_kind);
-        set_text(notes, qt_text(w.m_notes));
+        fields.render(w.m_type, w.m_goal, w.m_period_number, w.m_block_number, w.m_kind, w.m_notes);
+        fields.planned.render(w.m_planned_date, w.m_session_slot, edit.date_picker_open);
         set_visible(heart_rate_row, app::has_heart_rate_row(w));
         set_text(heart_rate, qt_text(edit.heart_rate_text));
         set_visible(error, edit.error.has_value());
@@ -120,11 +103,10 @@ QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
         // The heart rate is the one field a save can refuse.
         pointer->show(edit.error, heart_rate, {heart_rate});
     });
-    return layout::section(
-        "Workout",
-        {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
-         layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}), planned.row,
-         layout::form_row("Kind:", kind), layout::form_row("Notes:", notes), heart_rate_row, error});
+    std::vector<QWidget*> rows = fields.rows();
+    rows.push_back(heart_rate_row);
+    rows.push_back(error);
+    return layout::section("Workout", rows);
 }
 
 std::vector<QWidget*> activity_rows(std::size_t row, const Dispatch& dispatch, Bindings& bindings) {

@@ -10,7 +10,7 @@
 #include "gui/kit/layout.h"
 #include "gui/kit/render_helpers.h"
 #include "gui/dialogs/dialogs.h"
-#include "gui/dialogs/workout/planned_date_row.h"
+#include "gui/dialogs/workout/workout_fields.h"
 
 namespace gui {
 namespace {
@@ -74,43 +74,25 @@ private:
 };
 
 QWidget* workout_section(const Dispatch& dispatch, Bindings& bindings) {
-    auto* type = form::enum_pick_list<model::WorkoutType>(
-        "Workout Type", [](auto v) { return app::Message(msg::NewWorkoutTypeChanged{v}); }, dispatch);
-    auto* goal = form::enum_pick_list<model::WorkoutGoal>(
-        "Workout Goal", [](auto v) { return app::Message(msg::NewWorkoutGoalChanged{v}); }, dispatch);
-    auto* period = form::number_input(
-        1, 100, [dispatch](int v) { dispatch(msg::NewPeriodNumberChanged{static_cast<std::uint32_t>(v)}); });
-    auto* block = form::number_input(
-        1, 100, [dispatch](int v) { dispatch(msg::NewBlockNumberChanged{static_cast<std::uint32_t>(v)}); });
-    auto* kind = form::enum_pick_list<model::WorkoutKind>(
-        {}, [](auto v) { return app::Message(msg::NewWorkoutKindChanged{v}); }, dispatch);
-    auto* notes = form::text_input("Workout Notes",
-                                   [dispatch](const std::string& t) { dispatch(msg::NewWorkoutNotesChanged{t}); });
-    const PlannedDateRow planned = planned_date_row<app::NewWorkoutPicker, msg::NewWorkoutSessionSlotChanged>(dispatch);
-    bindings.push_back([=](const app::App& app) {
+    const WorkoutFields fields =
+        workout_fields<app::NewWorkoutPicker, msg::NewWorkoutTypeChanged, msg::NewWorkoutGoalChanged,
+                       msg::NewPeriodNumberChanged, msg::NewBlockNumberChanged, msg::NewWorkoutSessionSlotChanged,
+                       msg::NewWorkoutKindChanged, msg::NewWorkoutNotesChanged>("Workout Notes", dispatch);
+    bindings.push_back([fields](const app::App& app) {
         const auto& f = form_of(app);
-        form::show_choice(type, f.type);
-        form::show_choice(goal, f.goal);
-        form::show_number(period, f.period_number);
-        form::show_number(block, f.block_number);
-        form::show_choice(kind, f.kind);
-        planned.render(f.planned_date, f.session_slot, f.date_picker_open);
-        set_text(notes, qt_text(f.workout_notes));
+        fields.render(f.type, f.goal, f.period_number, f.block_number, f.kind, f.workout_notes);
+        fields.planned.render(f.planned_date, f.session_slot, f.date_picker_open);
     });
-    return layout::section(
-        "Workout", {layout::form_pairs({layout::form_row("Type:", type), layout::form_row("Goal:", goal)}),
-                    layout::form_pairs({layout::form_row("Period:", period), layout::form_row("Block:", block)}),
-                    planned.row, layout::form_row("Kind:", kind), layout::form_row("Notes:", notes)});
+    return layout::section("Workout", fields.rows());
 }
 
 QWidget* activities_section(const Dispatch& dispatch, Bindings& bindings) {
     auto table = std::make_shared<ActivityTable>(dispatch);
-    auto* part = form::enum_pick_list<model::ActivityPart>(
-        "Activity Part", [](auto v) { return app::Message(msg::NewActivityPartChanged{v}); }, dispatch);
-    auto* intensity = form::enum_pick_list<model::ActivityIntensity>(
-        "Intensity", [](auto v) { return app::Message(msg::NewActivityIntensityChanged{v}); }, dispatch);
-    auto* sets = form::number_input(
-        1, 1000, [dispatch](int v) { dispatch(msg::NewActivityRepsChanged{static_cast<std::uint32_t>(v)}); });
+    auto* part =
+        form::enum_pick_list<model::ActivityPart>("Activity Part", sends<msg::NewActivityPartChanged>, dispatch);
+    auto* intensity =
+        form::enum_pick_list<model::ActivityIntensity>("Intensity", sends<msg::NewActivityIntensityChanged>, dispatch);
+    auto* sets = form::number_input<msg::NewActivityRepsChanged>(1, 1000, dispatch);
     const form::CheckedInput distance = form::checked(form::text_input(
         "Distance (meters)", [dispatch](const std::string& t) { dispatch(msg::NewDistanceChanged{t}); }));
     const form::CheckedInput duration = form::checked(form::text_input(
