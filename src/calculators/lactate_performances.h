@@ -41,10 +41,7 @@ util::Result<LactateThresholds> estimate_thresholds_from_performances(std::span<
 
 template <>
 struct model::EnumInfo<calculators::PerformanceModel> {
-    // Never stored in a file: the spelling is the display text.
     using M = calculators::PerformanceModel;
-    static constexpr std::array<EnumEntry<M>, 2> entries{{
-        {M::OneHourRiegel, "One-hour pace (Riegel)", "One-hour pace (Riegel)"},
-        {M::CriticalSpeed, "Critical speed", "Critical speed"},
-    }};
+    static constexpr auto entries =
+        shown_only<M>({{M::OneHourRiegel, "One-hour pace (Riegel)"}, {M::CriticalSpeed, "Critical speed"}});
 };

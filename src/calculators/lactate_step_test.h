@@ -49,11 +49,8 @@ std::optional<float> heart_rate_at_speed(std::span<const LactateSample> sorted, 
 
 template <>
 struct model::EnumInfo<calculators::LactateThresholdMethod> {
-    // Never stored in a file: the spelling is the display text.
     using M = calculators::LactateThresholdMethod;
-    static constexpr std::array<EnumEntry<M>, 3> entries{{
-        {M::FixedConcentration, "Fixed concentration", "Fixed concentration"},
-        {M::BaselineDelta, "Baseline + delta", "Baseline + delta"},
-        {M::ModifiedDmax, "Modified Dmax", "Modified Dmax"},
-    }};
+    static constexpr auto entries = shown_only<M>({{M::FixedConcentration, "Fixed concentration"},
+                                                   {M::BaselineDelta, "Baseline + delta"},
+                                                   {M::ModifiedDmax, "Modified Dmax"}});
 };

@@ -100,17 +100,14 @@ VdotResultTexts vdot_result_texts(const VdotResult& result);
 
 template <>
 struct model::EnumInfo<calculators::VdotDistance> {
-    // Never stored in a file: the spelling is the display text.
     using D = calculators::VdotDistance;
-    static constexpr std::array<EnumEntry<D>, 9> entries{{
-        {D::M1500, "1500 m", "1500 m"},
-        {D::Mile, "Mile", "Mile"},
-        {D::M3000, "3000 m", "3000 m"},
-        {D::K5, "5 km", "5 km"},
-        {D::K10, "10 km", "10 km"},
-        {D::K15, "15 km", "15 km"},
-        {D::HalfMarathon, "Half Marathon", "Half Marathon"},
-        {D::Marathon, "Marathon", "Marathon"},
-        {D::Custom, "Custom", "Custom"},
-    }};
+    static constexpr auto entries = shown_only<D>({{D::M1500, "1500 m"},
+                                                   {D::Mile, "Mile"},
+                                                   {D::M3000, "3000 m"},
+                                                   {D::K5, "5 km"},
+                                                   {D::K10, "10 km"},
+                                                   {D::K15, "15 km"},
+                                                   {D::HalfMarathon, "Half Marathon"},
+                                                   {D::Marathon, "Marathon"},
+                                                   {D::Custom, "Custom"}});
 };

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace model {
 
@@ -24,6 +25,15 @@ struct EnumEntry {
 // entries` in declaration order; the generic functions below serve them all.
 template <class E>
 struct EnumInfo;
+
+// The entries of an enumeration never stored in a file: each value's one
+// text is both its spelling and what the window shows.
+template <class E, std::size_t N>
+constexpr std::array<EnumEntry<E>, N> shown_only(const std::pair<E, std::string_view> (&texts)[N]) {
+    std::array<EnumEntry<E>, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) entries[i] = {texts[i].first, texts[i].second, texts[i].second};
+    return entries;
+}
 
 template <class E>
 constexpr std::span<const EnumEntry<E>> enum_entries() {

@@ -28,38 +28,25 @@ enum class LtResultColumn : std::uint8_t { Distance, Time };
 
 }  // namespace app
 
-namespace app {
-
-// Never stored in a file: each value's one text is both its spelling and
-// what the window shows.
-template <class E, std::size_t N>
-constexpr std::array<model::EnumEntry<E>, N> shown_only(const std::pair<E, std::string_view> (&texts)[N]) {
-    std::array<model::EnumEntry<E>, N> entries{};
-    for (std::size_t i = 0; i < N; ++i) entries[i] = {texts[i].first, texts[i].second, texts[i].second};
-    return entries;
-}
-
-}  // namespace app
-
 template <>
 struct model::EnumInfo<app::CalculatorTab> {
     using T = app::CalculatorTab;
-    static constexpr auto entries = app::shown_only<T>({{T::PaceVelocity, "Pace ↔ Velocity"},
-                                                        {T::PaceVelocityPercent, "Pace/Velocity %"},
-                                                        {T::RaceTimeEstimator, "Race Time Estimator"},
-                                                        {T::LactateThresholds, "Lactate Thresholds"},
-                                                        {T::VdotPaces, "VDOT Paces"}});
+    static constexpr auto entries = model::shown_only<T>({{T::PaceVelocity, "Pace ↔ Velocity"},
+                                                          {T::PaceVelocityPercent, "Pace/Velocity %"},
+                                                          {T::RaceTimeEstimator, "Race Time Estimator"},
+                                                          {T::LactateThresholds, "Lactate Thresholds"},
+                                                          {T::VdotPaces, "VDOT Paces"}});
 };
 
 template <>
 struct model::EnumInfo<app::LactateInputSource> {
     static constexpr auto entries =
-        app::shown_only<app::LactateInputSource>({{app::LactateInputSource::StepTest, "Lactate step test"},
-                                                  {app::LactateInputSource::Results, "Race or time-trial results"}});
+        model::shown_only<app::LactateInputSource>({{app::LactateInputSource::StepTest, "Lactate step test"},
+                                                    {app::LactateInputSource::Results, "Race or time-trial results"}});
 };
 
 template <>
 struct model::EnumInfo<app::VdotInputSource> {
-    static constexpr auto entries = app::shown_only<app::VdotInputSource>(
+    static constexpr auto entries = model::shown_only<app::VdotInputSource>(
         {{app::VdotInputSource::RaceResult, "Race result"}, {app::VdotInputSource::KnownVdot, "Known VDOT"}});
 };
