@@ -53,6 +53,7 @@ constexpr auto kParts = std::tuple{
     [](App& app) -> WorkoutDialogsState& { return app.workout_dialogs; },
     [](App& app) -> CompetitionsState& { return app.competitions; },
     [](App& app) -> ImportWorkoutState& { return app.import_workout; },
+    [](App& app) -> GarminLinkState& { return app.garmin.link; },
 };
 constexpr std::size_t kPartCount = std::tuple_size_v<decltype(kParts)>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/garmin/garmin_messages.h"
+#include "app/field_setter.h"
 #include "app/garmin/garmin_state.h"
 #include "app/message_of.h"
 #include "app/platform.h"
@@ -16,6 +17,13 @@ struct GarminState {
     // Every cached file as last read, kept while the program runs so that a
     // dialog opening again decodes only the files that changed.
     io::ActivitySummaryCache known_files;
+};
+
+template <>
+struct FieldsOf<GarminLinkState> {
+    using type = TypeList<Field<&msg::LinkGarminWorkoutSearchEdited::text, &GarminLinkState::workout_search>,
+                          Field<&msg::LinkGarminActivitySearchEdited::text, &GarminLinkState::activity_search>,
+                          Field<&msg::LinkGarminShowAllRunsToggled::on, &GarminLinkState::show_all_runs>>;
 };
 
 // Each reduces every message of its list that does more than store a value.

@@ -103,21 +103,6 @@ static Task on(App& app, const msg::LinkGarminActivitySelectionChanged& changed)
     return {};
 }
 
-static Task on(App& app, const msg::LinkGarminWorkoutSearchEdited& edited) {
-    app.garmin.link.workout_search = edited.text;
-    return {};
-}
-
-static Task on(App& app, const msg::LinkGarminActivitySearchEdited& edited) {
-    app.garmin.link.activity_search = edited.text;
-    return {};
-}
-
-static Task on(App& app, const msg::LinkGarminShowAllRunsToggled& toggled) {
-    app.garmin.link.show_all_runs = toggled.on;
-    return {};
-}
-
 static void link_chosen(App& app) {
     const fit_activity::FitActivitySummary run = *app.link_activity();
     link_run(app.plan.current->m_workouts[*app.garmin.link.workout].edit(), run);
