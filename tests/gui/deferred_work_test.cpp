@@ -75,14 +75,17 @@ TEST(AfterFirstFrame, runsOnceTheWindowIsOnScreenAndOnlyOnce) {
     testing_gui::qt_app();
     QWidget window;
     window.resize(200, 100);
-    window.show();
+    window.winId();  // a native window that is not shown yet
     int runs = 0;
     bool exposed_when_run = false;
     gui::after_first_frame(&window, [&] {
         ++runs;
         exposed_when_run = window.windowHandle()->isExposed();
     });
+    QCoreApplication::processEvents();
     EXPECT_EQ(runs, 0);
+
+    window.show();
     process_events_until([&] { return runs > 0; });
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(exposed_when_run);
