@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <QWindow>
 
