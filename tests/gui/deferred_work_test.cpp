@@ -19,7 +19,7 @@ namespace {
 
 QImage image_of(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 
-TEST(DeferredIcon, makesItsIconWhenFirstDrawnOnceForAllItsCopies) {
+TEST(DeferredIcon, makesItsIconWhenFirstAskedAndOnceForAllItsCopies) {
     testing_gui::qt_app();
     QPixmap red(16, 16);
     red.fill(Qt::red);
@@ -28,12 +28,16 @@ TEST(DeferredIcon, makesItsIconWhenFirstDrawnOnceForAllItsCopies) {
         ++made;
         return QIcon(red);
     });
-    QIcon copy = icon;
-    copy.detach();
+    const QIcon copy = icon;
     EXPECT_EQ(made, 0);
-    EXPECT_FALSE(icon.isNull());
     EXPECT_EQ(image_of(icon), red.toImage());
-    EXPECT_EQ(image_of(copy), red.toImage());
+    EXPECT_EQ(made, 1);
+    // A copy that is changed gets an engine of its own, which shares what
+    // was made.
+    QIcon changed = copy;
+    changed.detach();
+    EXPECT_FALSE(changed.isNull());
+    EXPECT_EQ(image_of(changed), red.toImage());
     EXPECT_EQ(icon.actualSize(QSize(32, 32)), QSize(16, 16));
     EXPECT_EQ(made, 1);
 }
