@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <QApplication>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include "cli/command_line.h"
 #include "gui/kit/app_style.h"
 #include "gui/runtime/desktop_theme.h"
+#include "gui/runtime/font_configuration.h"
 #include "gui/runtime/qt_platform.h"
 #include "gui/runtime/runtime.h"
 #include "gui/kit/tooltips.h"
@@ -39,8 +41,13 @@ int run_gui(int argc, char** argv, const app::Args& args, const app::FileLocatio
         std::fprintf(stderr, "Failed to start the GUI: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
     }
+    std::jthread font_configuration = gui::start_reading_font_configuration();
     qInstallMessageHandler(print_only_fatal_toolkit_messages);
     gui::disable_session_bus_autolaunch();
+    // The menus are always the window's own. Otherwise every menu bar first
+    // asks the session bus whether the desktop shows menus outside the
+    // window, and waits for the answer before the window can show.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     gui::app_style();
     gui::install_tooltips();
@@ -50,6 +57,7 @@ int run_gui(int argc, char** argv, const app::Args& args, const app::FileLocatio
 
     auto booted = app::App::boot(args, gui::qt_platform(), files);
     gui::Runtime runtime(std::move(booted.app));
+    font_configuration.join();
     runtime.start(std::move(booted.task));
     return application.exec();
 }

@@ -105,6 +105,30 @@ TEST_F(MainWindow, opensAtItsSizeWithTheEmptyState) {
     EXPECT_TRUE(found);
 }
 
+// A start with a plan does not build the empty state it hides; closing the
+// plan brings it, as a start without one shows it.
+TEST(MainWindowStart, withAPlanBuildsTheEmptyStateOnlyWhenThePlanCloses) {
+    testing_gui::qt_app();
+    support::TempDir dir;
+    ASSERT_TRUE(io::save_plan_to_json(dir.file("spring.json"), sample_plan()));
+    auto booted = app::App::boot(
+        app::Args{.plan = dir.file("spring.json"), .user = {}, .settings = "/nonexistent/settings.json", .model = {}},
+        app::Platform::without_dialogs(), app::FileLocations{});
+    gui::Runtime runtime(std::move(booted.app));
+    runtime.start(std::move(booted.task));
+    gui::MainView* view = runtime.window(*runtime.app().windows.main)->main_view();
+    EXPECT_TRUE(view->plan_view()->isVisible());
+    EXPECT_EQ(view->empty_state(), nullptr);
+
+    runtime.handle(msg::ClosePlan{});
+    ASSERT_NE(view->empty_state(), nullptr);
+    EXPECT_TRUE(view->empty_state()->isVisible());
+    EXPECT_FALSE(view->plan_view()->isVisible());
+    bool found = false;
+    for (auto* label : view->empty_state()->findChildren<QLabel*>()) found |= label->text() == "No Plan Open";
+    EXPECT_TRUE(found);
+}
+
 TEST_F(MainWindow, titleFollowsThePlanAndItsUnsavedMark) {
     load_plan();
     EXPECT_EQ(window->windowTitle(), "Pacewright - Spring - 2025-01-06 - 2025-04-27");

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -11,8 +13,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QStyleOption>
 #include <QTabBar>
+
+#include "gui/kit/deferred_icon.h"
 
 namespace gui {
 namespace {
@@ -412,6 +417,41 @@ int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
                         QStyleHintReturn* returned) const {
     if (hint == SH_ToolTip_WakeUpDelay) return kTooltipWakeUpMilliseconds;
     return QProxyStyle::styleHint(hint, option, widget, returned);
+}
+
+// Standard icons Qt gives some widgets as they are made but that show only
+// later: a menu bar's overflow button, shown when the menus do not fit, and
+// a field's clear button, shown once there is text. The base style reads
+// them from the icon theme and image files, which first loads the theme's
+// index and every image format plugin: costs the first window would
+// otherwise wait for. They are read when first drawn instead.
+constexpr QStyle::StandardPixmap kIconsShownLater[] = {
+    QStyle::SP_ToolBarHorizontalExtensionButton,
+    QStyle::SP_ToolBarVerticalExtensionButton,
+    QStyle::SP_LineEditClearButton,
+};
+
+QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (std::find(std::begin(kIconsShownLater), std::end(kIconsShownLater), icon) == std::end(kIconsShownLater))
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // The option and the widget do not outlive this call; of the two, the
+    // icon depends only on the option's layout direction.
+    std::optional<Qt::LayoutDirection> direction;
+    if (option) direction = option->direction;
+    return deferred_icon([base = QPointer<QStyle>(baseStyle()), icon, direction] {
+        if (!base) return QIcon();
+        if (!direction) return base->standardIcon(icon);
+        QStyleOption kept;
+        kept.direction = *direction;
+        return base->standardIcon(icon, &kept);
+    });
+}
+
+void AppStyle::prepare_icons_shown_later() {
+    if (m_icons_shown_later_prepared) return;
+    m_icons_shown_later_prepared = true;
+    // What the first read loads stays loaded; the later reads are quick.
+    for (const StandardPixmap icon : kIconsShownLater) baseStyle()->standardIcon(icon).pixmap(16);
 }
 
 AppStyle& app_style() {

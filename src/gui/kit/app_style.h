@@ -35,6 +35,11 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override;
+    // A few standard icons are read only when first drawn (see the source).
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
+    // Reads those icons once, so that the first of them to show is drawn at
+    // once: for the idle time after the first window is on screen.
+    void prepare_icons_shown_later();
 
 private:
     void give_role(QWidget* widget) const;
@@ -43,6 +48,7 @@ private:
     bool draw_tab_shape(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     ThemeColors m_colors;
+    bool m_icons_shown_later_prepared = false;
 };
 
 // The application's AppStyle, made its style first if it has another.

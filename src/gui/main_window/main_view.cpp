@@ -83,8 +83,6 @@ QWidget* MainView::build_content() {
     m_content_column = new QVBoxLayout(inner);
     m_content_column->setContentsMargins(0, 0, 0, 0);
     m_content_column->setSpacing(8);
-    m_empty_state = build_empty_state();
-    m_content_column->addWidget(m_empty_state);
 
     auto* padded = new QWidget;
     auto* padding = new QVBoxLayout(padded);
@@ -115,6 +113,16 @@ QWidget* MainView::build_empty_state() {
     column->addWidget(hint, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return empty;
+}
+
+// Built when first shown, so that a start with a plan does not draw the
+// empty state's picture; once built it stays, hidden while a plan is open.
+void MainView::show_empty_state() {
+    if (!m_empty_state) {
+        m_empty_state = build_empty_state();
+        m_content_column->insertWidget(0, m_empty_state);
+    }
+    set_visible(m_empty_state, true);
 }
 
 // Built when a plan first opens, so a start without one draws its first
@@ -200,18 +208,21 @@ void MainView::render(const app::App& app) {
     m_toolbar->render(facts, app.windows.theme);
 
     const auto& plan = app.plan.current;
-    set_visible(m_empty_state, !plan);
     if (plan) {
+        if (m_empty_state) set_visible(m_empty_state, false);
         show_plan_view();
         set_text(m_plan_name, qt_text(app.plan.name_text));
         m_start_date->render(plan->m_start, app.plan.start_picker_open);
         m_end_date->render(plan->m_end, app.plan.end_picker_open);
         m_find_bar->render(app.find);
         m_plan_table->render(app);
-    } else if (m_plan_view) {
-        set_visible(m_plan_view, false);
-        m_start_date->render(util::make_date(1970, 1, 1), false);
-        m_end_date->render(util::make_date(1970, 1, 1), false);
+    } else {
+        show_empty_state();
+        if (m_plan_view) {
+            set_visible(m_plan_view, false);
+            m_start_date->render(util::make_date(1970, 1, 1), false);
+            m_end_date->render(util::make_date(1970, 1, 1), false);
+        }
     }
 
     const auto& toast = app.feedback.toast_text;

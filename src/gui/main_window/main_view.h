@@ -46,6 +46,7 @@ public:
     ModalLayer* modal_layer() const { return m_modal_layer; }
     // The plan's fields exist from the first time a plan is open.
     QLineEdit* plan_name_field() const { return m_plan_name; }
+    // The empty state exists from the first time no plan is open.
     QWidget* empty_state() const { return m_empty_state; }
     QWidget* plan_view() const { return m_plan_view; }
 
@@ -56,6 +57,7 @@ private:
     QWidget* build_header();
     QWidget* build_content();
     QWidget* build_empty_state();
+    void show_empty_state();
     QWidget* build_plan_view();
     void show_plan_view();
     QWidget* build_toast_line();

@@ -61,8 +61,11 @@ Runtime::~Runtime() {
 }
 
 void Runtime::start(const app::Task& boot_task) {
-    m_desktop_theme.watch();
     execute(boot_task);
+    // Watching the desktop's colour preference asks the session bus and
+    // waits for its answers; the first window shows before that, and no
+    // change can be reported before the event loop runs anyway.
+    m_desktop_theme.watch();
     render_all();
 }
 

@@ -4,14 +4,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "gui/kit/app_icon.h"
+#include "gui/kit/app_style.h"
 #include "gui/calculator/calculator_view.h"
 #include "gui/main_window/main_view.h"
 #include "gui/manual/manual_view.h"
 #include "gui/kit/render_helpers.h"
+#include "gui/runtime/first_frame.h"
 #include "gui/runtime/shortcuts.h"
 
 namespace gui {
@@ -26,9 +27,6 @@ TopLevelWindow::TopLevelWindow(app::WindowId id, app::WindowKind kind, Dispatch 
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), settings.size);
     resize(settings.size.boundedTo(area.size()));
     if (kind == app::WindowKind::Main) move(area.center() - rect().center());
-    QTimer::singleShot(0, this, [this] {
-        if (const QIcon icon = app_window_icon(); !icon.isNull()) setWindowIcon(icon);
-    });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     if (kind == app::WindowKind::Main) {
@@ -49,6 +47,19 @@ void TopLevelWindow::render(const app::App& app) {
     if (m_main_view) m_main_view->render(app);
     if (m_manual_view) m_manual_view->render(app);
     if (m_calculator_view) m_calculator_view->render(app);
+}
+
+// The window's icon is a large drawing to render and to hand to the
+// desktop, and the icons of buttons that show later are read from files:
+// none of them is part of the window's first frame.
+void TopLevelWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_first_shown) return;
+    m_first_shown = true;
+    after_first_frame(this, [this] {
+        if (const QIcon icon = app_window_icon(); !icon.isNull()) setWindowIcon(icon);
+        app_style().prepare_icons_shown_later();
+    });
 }
 
 void TopLevelWindow::closeEvent(QCloseEvent* event) {

@@ -39,6 +39,7 @@ public:
     void allow_close() { m_close_allowed = true; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -50,6 +51,7 @@ private:
     manual::ManualView* m_manual_view = nullptr;
     calculator::CalculatorView* m_calculator_view = nullptr;
     bool m_close_allowed = false;
+    bool m_first_shown = false;
 };
 
 }  // namespace gui

@@ -1,7 +1,5 @@
 #include "gui/main_window/plan_table/plan_table_delegate.h"
 
-#include <memory>
-
 #include "gui/main_window/plan_table/plan_table_model.h"
 #include "gui/main_window/plan_table/row_widget.h"
 
@@ -17,13 +15,23 @@ constexpr std::size_t kSparePerKind = 64;
 PlanTableDelegate::PlanTableDelegate(const PlanTableModel& model, Dispatch dispatch, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_dispatch(std::move(dispatch)) {}
 
+// A widget that was measured but never taken has no parent to delete it.
+PlanTableDelegate::~PlanTableDelegate() {
+    for (const auto& [kind, spare] : m_spare)
+        for (const QPointer<RowWidget>& widget : spare)
+            if (widget && !widget->parentWidget()) delete widget.data();
+}
+
 QWidget* PlanTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     const app::PlanTableRow& row = m_model.row_at(index.row());
     auto& spare = m_spare[row.kind];
     while (!spare.empty()) {
         const QPointer<RowWidget> widget = spare.back();
         spare.pop_back();
-        if (!widget || widget->parentWidget() != parent) continue;
+        if (!widget) continue;
+        // A widget that was only measured has no parent yet.
+        if (!widget->parentWidget()) widget->setParent(parent);
+        if (widget->parentWidget() != parent) continue;
         widget->render(row);
         return widget;
     }
@@ -32,7 +40,10 @@ QWidget* PlanTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
 
 // The view has hidden the widget already.
 void PlanTableDelegate::destroyEditor(QWidget* editor, const QModelIndex&) const {
-    auto* widget = static_cast<RowWidget*>(editor);
+    keep_spare(static_cast<RowWidget*>(editor));
+}
+
+void PlanTableDelegate::keep_spare(RowWidget* widget) const {
     auto& spare = m_spare[widget->kind()];
     if (spare.size() < kSparePerKind)
         spare.emplace_back(widget);
@@ -54,10 +65,13 @@ QSize PlanTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const Shape shape{static_cast<int>(row.kind), row.heart_rate_row, row.separator_above, row.gap_below};
     auto found = m_heights.find(shape);
     if (found == m_heights.end()) {
-        const std::unique_ptr<RowWidget> sample(make_row_widget(row, m_dispatch, nullptr));
+        RowWidget* sample = make_row_widget(row, m_dispatch, nullptr);
         // The gap that ends a workout entry is empty space under the row.
         const int gap = row.gap_below ? 6 : 0;
         found = m_heights.emplace(shape, sample->sizeHint().height() + gap).first;
+        // Measured rows are on screen next: the first of them takes the
+        // sample instead of building its fields again.
+        keep_spare(sample);
     }
     return {option.rect.width(), found->second};
 }
