@@ -113,12 +113,10 @@ QWidget* criterion_row(const QString& label, std::span<const Method> methods, Me
 }
 
 // A number input followed by the text that says what it is a share of.
+template <class Changed>
 QWidget* percent_row(const QString& label, int minimum, int maximum, const QString& of,
-                     std::uint32_t app::LactateCalculator::*value_of,
-                     const std::function<app::Message(std::uint32_t)>& make, const Dispatch& dispatch,
-                     Bindings& bindings) {
-    auto* input = form::number_input(
-        minimum, maximum, [make, dispatch](int value) { dispatch(make(static_cast<std::uint32_t>(value))); });
+                     std::uint32_t app::LactateCalculator::*value_of, const Dispatch& dispatch, Bindings& bindings) {
+    auto* input = form::number_input<Changed>(minimum, maximum, dispatch);
     input->setAccessibleName(QString(label).remove(QLatin1Char(':')) + " " + of);
     bindings.push_back([=](const app::App& app) { form::show_number(input, lactate_of(app).*value_of); });
     return layout::form_row(label, form::left_row({input, layout::plain_text(of)}, 10));
@@ -150,10 +148,10 @@ std::vector<QWidget*> results_sections(const Dispatch& dispatch, Bindings& bindi
         {"Result", "Distance (m)", "Time (hh:mm:ss)"},
         [dispatch](std::size_t row, Bindings& row_bindings) { return result_row(row, dispatch, row_bindings); },
         result_count, bindings);
-    QWidget* critical_speed = percent_row("LT2 at:", static_cast<int>(app::LactateCalculator::kLt2PercentOfCsMin),
-                                          static_cast<int>(app::LactateCalculator::kLt2PercentOfCsMax),
-                                          "% of critical speed", &app::LactateCalculator::lt2_percent_of_critical_speed,
-                                          sends<msg::CalculatorLt2PercentOfCsChanged>, dispatch, bindings);
+    QWidget* critical_speed = percent_row<msg::CalculatorLt2PercentOfCsChanged>(
+        "LT2 at:", static_cast<int>(app::LactateCalculator::kLt2PercentOfCsMin),
+        static_cast<int>(app::LactateCalculator::kLt2PercentOfCsMax), "% of critical speed",
+        &app::LactateCalculator::lt2_percent_of_critical_speed, dispatch, bindings);
     auto* exponent = form::text_input(
         "1.06", [dispatch](const std::string& text) { dispatch(msg::CalculatorLtRiegelExponentChanged{text}); });
     exponent->setFixedWidth(form::kNarrowWidth);
@@ -183,10 +181,10 @@ std::vector<QWidget*> results_sections(const Dispatch& dispatch, Bindings& bindi
                         10)});
     QWidget* model_section =
         layout::section("Model", {layout::form_row("Model:", model),
-                                  percent_row("LT1 at:", static_cast<int>(app::LactateCalculator::kLt1PercentOfLt2Min),
-                                              static_cast<int>(app::LactateCalculator::kLt1PercentOfLt2Max),
-                                              "% of LT2 speed", &app::LactateCalculator::lt1_percent_of_lt2,
-                                              sends<msg::CalculatorLt1PercentOfLt2Changed>, dispatch, bindings)});
+                                  percent_row<msg::CalculatorLt1PercentOfLt2Changed>(
+                                      "LT1 at:", static_cast<int>(app::LactateCalculator::kLt1PercentOfLt2Min),
+                                      static_cast<int>(app::LactateCalculator::kLt1PercentOfLt2Max), "% of LT2 speed",
+                                      &app::LactateCalculator::lt1_percent_of_lt2, dispatch, bindings)});
     return {input, model_section};
 }
 

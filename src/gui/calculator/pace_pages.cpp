@@ -55,9 +55,7 @@ QWidget* percentage_page(const Dispatch& dispatch, Bindings& bindings) {
          pace_velocity_rows<msg::CalculatorPercentagePaceChanged, msg::CalculatorPercentageVelocityChanged>(
              input_pair, dispatch, bindings))
         input.push_back(row);
-    auto* percentage = form::number_input(0, 100, [dispatch](int value) {
-        dispatch(msg::CalculatorPercentageValueChanged{static_cast<std::uint32_t>(value)});
-    });
+    auto* percentage = form::number_input<msg::CalculatorPercentageValueChanged>(0, 100, dispatch);
     input.push_back(layout::form_row("Percentage (%):", percentage));
 
     QLabel* result_pace = value_text();

@@ -50,10 +50,10 @@ QListWidget* workout_list(const model::Plan& plan, const Dispatch& dispatch, for
     return list;
 }
 
-QSpinBox* destination_input(const char* name, std::uint32_t app::ImportWorkoutState::*field,
-                            const std::function<app::Message(std::uint32_t)>& make, const Dispatch& dispatch,
+template <class Changed>
+QSpinBox* destination_input(const char* name, std::uint32_t app::ImportWorkoutState::*field, const Dispatch& dispatch,
                             form::Bindings& bindings) {
-    auto* box = form::number_input(1, 100, [make, dispatch](int v) { dispatch(make(static_cast<std::uint32_t>(v))); });
+    auto* box = form::number_input<Changed>(1, 100, dispatch);
     box->setAccessibleName(QString::fromUtf8(name));
     bindings.push_back([box, field](const app::App& app) { form::show_number(box, state_of(app).*field); });
     return box;
@@ -64,10 +64,10 @@ QWidget* body_with_workouts(const model::Plan& plan, const Dispatch& dispatch, f
                                     layout::modal_button("Select None", msg::ImportSelectNone{}, dispatch)},
                                    10);
     static_cast<QBoxLayout*>(buttons->layout())->addStretch(1);
-    QSpinBox* period = destination_input("Period", &app::ImportWorkoutState::period,
-                                         sends<msg::ImportWorkoutPeriodChanged>, dispatch, bindings);
-    QSpinBox* block = destination_input("Block", &app::ImportWorkoutState::block, sends<msg::ImportWorkoutBlockChanged>,
-                                        dispatch, bindings);
+    QSpinBox* period = destination_input<msg::ImportWorkoutPeriodChanged>("Period", &app::ImportWorkoutState::period,
+                                                                          dispatch, bindings);
+    QSpinBox* block =
+        destination_input<msg::ImportWorkoutBlockChanged>("Block", &app::ImportWorkoutState::block, dispatch, bindings);
     return form::top_column(
         {layout::section("Workouts", {buttons, workout_list(plan, dispatch, bindings)}),
          layout::section("Destination", {layout::form_row("Period:", period), layout::form_row("Block:", block)})},

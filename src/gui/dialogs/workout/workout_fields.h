@@ -47,9 +47,8 @@ PlannedDateRow planned_date_row(const Dispatch& dispatch) {
     parts.date = new DatePickerButton(dispatch, msg::ShowDatePicker<Picker>{}, msg::CancelDatePicker<Picker>{},
                                       sends<msg::SubmitDate<Picker>>);
     parts.date->set_field_name(QStringLiteral("Planned date"));
-    parts.slot = form::enum_pick_list<model::SessionSlot>(
-        std::span<const model::SessionSlot>(kSlotOrder), {},
-        [](model::SessionSlot v) { return app::Message(SlotChanged{v}); }, dispatch);
+    parts.slot = form::enum_pick_list<model::SessionSlot>(std::span<const model::SessionSlot>(kSlotOrder), {},
+                                                          sends<SlotChanged>, dispatch);
     parts.slot->setAccessibleName(QStringLiteral("Session"));
     parts.clear = layout::modal_button("Clear Date", msg::ClearDate<Picker>{}, dispatch);
     // The date's buttons and its slot stay beside the date, however wide
